@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Shared set-up of ./play and ./test: installs the missing Debian packages,
+# then configures and builds one build folder. Fast when nothing changed.
+set -euo pipefail
+
+# ensure_packages PKG...: installs whichever of them are missing.
+ensure_packages() {
+    local missing=()
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/krugl-apt.log 2>&1; then
+        "${sudo[@]}" apt-get update -q >>/tmp/krugl-apt.log 2>&1
+        "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" >>/tmp/krugl-apt.log 2>&1 ||
+            { tail -n 20 /tmp/krugl-apt.log; echo "apt-get could not install: ${missing[*]}" >&2; exit 1; }
+    fi
+}
+
+GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+               libsqlite3-dev libgtest-dev libbenchmark-dev)
+
+# build_tree DIR [cmake options...]: configures once, then builds
+# BUILD_TARGETS. Shows the compiler's output only when the build fails.
+build_tree() {
+    local dir=$1
+    shift
+    mkdir -p "$dir"
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$dir" "$@" >"$dir/configure.log" 2>&1 || { cat "$dir/configure.log"; exit 1; }
+    fi
+    cmake --build "$dir" -j"$(nproc)" --target "${BUILD_TARGETS[@]}" >"$dir/build.log" 2>&1 ||
+        { grep -v -E '^\[ *[0-9]+%\]' "$dir/build.log" | tail -n 60; echo "Build failed: $dir/build.log" >&2; exit 1; }
+}

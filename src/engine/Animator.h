@@ -1,0 +1,84 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+
+namespace krugl {
+
+enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutBack };
+
+// One change over time within a state, from `start` for `duration`
+// seconds (state-relative). Move and Scale are relative to the object's
+// own transform; Fade sets alpha; Flash mixes a colour over the picture;
+// Frames swaps the sprite's image through `frames` evenly.
+struct Tween {
+    enum Kind { Move, Scale, Fade, Flash, Frames } kind = Move;
+    float start = 0;
+    float duration = 0.2f;
+    Ease ease = Ease::OutQuad;
+    Vec2 from{0, 0}, to{0, 0};  // Move offset, Scale factors
+    float fromValue = 1, toValue = 1;  // Fade alpha, Flash amount
+    Color color{1, 1, 1, 1};           // Flash colour
+    std::vector<std::string> frames;   // Frames images
+};
+
+struct AnimState {
+    std::string name;
+    float length = 0.5f;
+    bool loop = false;
+    std::vector<Tween> tweens;
+    std::string next;  // state entered when a non-looping state ends ("" = stay)
+};
+
+// A move from one state (or any, "*") to another when a parameter matches.
+struct AnimTransition {
+    std::string from = "*";
+    std::string to;
+    std::string parameter;
+    int equals = 1;  // bool parameters compare as 0/1
+};
+
+// The data of an animator: its states and transitions. Shared by every
+// object that uses it.
+struct AnimatorController {
+    std::string defaultState;
+    std::vector<AnimState> states;
+    std::vector<AnimTransition> transitions;
+    const AnimState* FindState(const std::string& name) const;
+};
+
+class Animator {
+public:
+    explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+
+    void Play(const std::string& state);  // unknown names are ignored
+    void SetBool(const std::string& name, bool value);
+    void SetInt(const std::string& name, int value);
+    bool GetBool(const std::string& name) const;
+    int GetInt(const std::string& name) const;
+
+    const std::string& CurrentState() const { return state_; }
+    float StateTime() const { return time_; }
+    bool enabled = true;
+
+    // Moves time on, follows transitions and writes the look of `object`.
+    void Update(float dt, SceneObject& object);
+
+private:
+    void Enter(const std::string& state);
+    void ApplyLook(SceneObject& object) const;
+
+    std::shared_ptr<const AnimatorController> controller_;
+    std::map<std::string, int> params_;
+    std::string state_;
+    float time_ = 0;
+};
+
+float ApplyEase(Ease ease, float t);
+
+}  // namespace krugl

@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/Math.h"
+
+namespace krugl {
+
+class Random;
+class SceneObject;
+
+// The orthographic camera over the world. `orthographicSize` is half the
+// visible height in world units; the width follows the screen's aspect.
+class Camera {
+public:
+    Vec2 position{0, 0};
+    float orthographicSize = 5.0f;
+
+    // Follow: the camera's centre eases towards target + offset with
+    // critically damped smoothing (time to settle ~ smoothTime).
+    SceneObject* followTarget = nullptr;
+    Vec2 followOffset{0, 0};
+    float smoothTime = 0.3f;
+
+    void Shake(float amplitude, float seconds);
+    // Per physics step; `random` is the visual stream.
+    void Step(float dt, Random& random);
+    Vec2 ShakeOffset() const { return shakeOffset_; }
+    Vec2 ViewCentre() const { return position + shakeOffset_; }
+
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
+
+private:
+    Vec2 velocity_{0, 0};
+    float shakeAmplitude_ = 0, shakeLeft_ = 0, shakeTotal_ = 0;
+    Vec2 shakeOffset_{0, 0};
+};
+
+}  // namespace krugl

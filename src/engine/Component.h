@@ -1,0 +1,36 @@
+#pragma once
+#include "platform/Services.h"
+
+namespace krugl {
+
+class Scene;
+
+// A piece of game logic living in a scene. Creation (Awake) runs for every
+// component, then Start for every component, in the order the scene
+// builder added them; then Update every frame and FixedUpdate every
+// physics step.
+class Component {
+public:
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void FixedUpdate(float /*dt*/) {}
+    // Survivors only: the scene was loaded anew; find its objects again.
+    virtual void OnSceneLoaded() {}
+
+    Scene& scene() const { return *scene_; }
+    const Services& services() const;
+
+    // A survivor outlives scene loads; a later copy of the same type is
+    // removed at its creation, before it starts.
+    virtual bool SurvivesLoads() const { return false; }
+
+private:
+    friend class Scene;
+    friend class SceneManager;
+    Scene* scene_ = nullptr;
+};
+
+}  // namespace krugl

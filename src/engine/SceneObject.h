@@ -1,0 +1,153 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace krugl {
+
+class Animator;
+struct Body;
+
+// Where an object lives: World objects are in world units (y up) seen
+// through the camera; Screen objects are in logical pixels of the 540x960
+// portrait screen (y down), drawn over the world.
+enum class Space { World, Screen };
+
+enum class Align { Left, Center, Right };
+
+struct Transform {
+    Vec2 position;  // relative to the parent
+    Vec2 scale{1, 1};
+    float rotation = 0;  // degrees, counter-clockwise
+    bool flipX = false;
+};
+
+// A picture from assets/art, drawn centred on the object at `size`
+// (world units or pixels, by the object's space).
+struct Sprite {
+    std::string image;
+    Vec2 size{1, 1};
+};
+
+// A filled rounded rectangle or circle, the game's panels and button faces.
+struct Shape {
+    enum Kind { RoundedRect, Circle } kind = RoundedRect;
+    Vec2 size{100, 100};
+    float radius = 16;
+    Color fill{1, 1, 1, 1};
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0;
+    bool shadow = false;
+};
+
+struct Text {
+    std::string text;  // UTF-8, may hold line breaks
+    int fontSize = 28;
+    bool bold = true;
+    Color color{1, 1, 1, 1};
+    Align align = Align::Center;
+    Vec2 box{0, 0};  // wrap and align inside this box; {0,0} = no box
+    bool outline = false;
+};
+
+// Partial fill of the object's sprite or shape (bars, timers).
+struct ImageFill {
+    enum Method { Horizontal, Vertical } method = Horizontal;
+    float amount = 1;  // 0..1
+};
+
+struct Button {
+    bool interactable = true;
+    Color color{1, 1, 1, 1};
+    Color disabledColor{0.75f, 0.75f, 0.75f, 0.6f};
+    std::string overrideImage;  // shown instead of the sprite when set
+    std::string action;         // e.g. "MathManager.EnterNumber(7)"
+    std::string key;            // keyboard key that presses it, e.g. "7", "Return"
+};
+
+// Setting `isOn` through Set() fires the handler, also from code.
+struct Toggle {
+    bool isOn = false;
+    std::function<void(bool)> onValueChanged;
+    void Set(bool value) {
+        isOn = value;
+        if (onValueChanged) onValueChanged(value);
+    }
+};
+
+// A text entry field. Lengths are counted in characters (UTF-8 code
+// points), not bytes.
+struct InputField {
+    std::string text;
+    int characterLimit = 0;  // 0 = none
+    bool focused = false;
+    std::function<void(const std::string&)> onEndEdit;
+
+    static int CharacterCount(const std::string& utf8);
+    // Appends typed UTF-8 text up to the limit; control characters are dropped.
+    void Insert(const std::string& utf8);
+    void Backspace();  // removes one whole character
+};
+
+// Changes an animator lays over the object while a state plays; the
+// object's own fields stay as the logic left them.
+struct AnimatedLook {
+    Vec2 offset;
+    Vec2 scale{1, 1};
+    float alpha = 1;
+    Color flash{1, 1, 1, 0};  // mixed over the picture by flash.a
+    std::string frame;        // replaces the sprite's image when set
+};
+
+class SceneObject {
+public:
+    explicit SceneObject(std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    std::string name;
+    bool active = true;
+    Space space = Space::World;
+    Transform transform;
+    int z = 0;  // drawing order within a space; higher on top
+    Color tint{1, 1, 1, 1};
+    std::string tag;
+
+    std::optional<Sprite> sprite;
+    std::optional<Shape> shape;
+    std::optional<Text> text;
+    std::optional<ImageFill> fill;
+    std::optional<Button> button;
+    std::optional<Toggle> toggle;
+    std::optional<InputField> input;
+    std::unique_ptr<Animator> animator;
+    std::unique_ptr<Body> body;
+    std::map<std::string, float> material;  // "_Fade": 1 whole .. 0 gone
+    AnimatedLook look;
+
+    SceneObject* Parent() const { return parent_; }
+    const std::vector<SceneObject*>& Children() const { return children_; }
+    void SetParent(SceneObject* parent);
+
+    bool ActiveInHierarchy() const;
+    Vec2 WorldPosition() const;  // position with the parents' positions added
+    void SetWorldPosition(Vec2 p);
+    bool Destroyed() const { return destroyed_; }
+
+    Animator& AddAnimator();
+    Body& AddBody();
+
+private:
+    friend class Scene;
+    SceneObject* parent_ = nullptr;
+    std::vector<SceneObject*> children_;
+    bool destroyed_ = false;
+};
+
+}  // namespace krugl

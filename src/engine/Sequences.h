@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace krugl {
+
+class Component;
+
+// Timed sequences in scaled game time, the game's waits of 0.1 to 8.5 s:
+//   sequences.Start(this).Wait(0.15f).Then([&]{ ... }).Wait(1).Then(...);
+// A sequence belongs to a component and ends with it (and with its scene).
+// Steps run between frames, in the order the sequences were started.
+class Sequences {
+public:
+    class Builder {
+    public:
+        Builder& Wait(float seconds);
+        Builder& WaitRealtime(float seconds);  // ignores the time scale
+        Builder& Then(std::function<void()> step);
+        int Id() const { return id_; }
+
+    private:
+        friend class Sequences;
+        Builder(Sequences& owner, int id) : owner_(owner), id_(id) {}
+        Sequences& owner_;
+        int id_;
+    };
+
+    Builder Start(const Component* owner);
+    void Stop(int id);
+    void StopAll(const Component* owner);
+    void Clear();
+    bool Running(int id) const;
+    int Count() const;
+
+    // Advances by scaled and real seconds; runs every step that became due.
+    void Advance(float scaledSeconds, float realSeconds);
+
+private:
+    struct Step {
+        enum Kind { WaitScaled, WaitReal, Call } kind;
+        float seconds = 0;
+        std::function<void()> call;
+    };
+    struct Sequence {
+        int id;
+        const Component* owner;
+        std::vector<Step> steps;
+        std::size_t next = 0;
+        float waited = 0;
+        bool stopped = false;
+    };
+    Sequence* FindSequence(int id);
+
+    std::vector<std::unique_ptr<Sequence>> running_;
+    int nextId_ = 1;
+};
+
+}  // namespace krugl

@@ -1,0 +1,40 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace krugl {
+
+// The game's persistent data folder. Files are named by a plain file name
+// ("Game.dat"); a name with a path separator or ".." is refused, so no
+// outside value can reach a file elsewhere.
+class Files {
+public:
+    // Creates the folder if needed. On failure returns nothing and sets
+    // `error` to one line that names the folder and the reason.
+    static std::optional<Files> Open(const std::string& dir, std::string* error);
+
+    // --data-dir when given, else $XDG_DATA_HOME/krugl, else
+    // $HOME/.local/share/krugl (the phone builds pass SDL_GetPrefPath).
+    static std::string DefaultDir();
+
+    const std::string& Dir() const { return dir_; }
+    std::string PathOf(const std::string& name) const;  // empty for a refused name
+
+    bool Exists(const std::string& name) const;
+    std::optional<std::string> Read(const std::string& name) const;
+    // Writes "<name>.tmp", flushes it to disk, then renames it over `name`.
+    bool WriteAtomic(const std::string& name, const std::string& bytes) const;
+    bool Copy(const std::string& from, const std::string& to) const;
+    bool Rename(const std::string& from, const std::string& to) const;
+    bool Remove(const std::string& name) const;
+
+    static bool IsPlainName(const std::string& name);
+
+private:
+    explicit Files(std::string dir) : dir_(std::move(dir)) {}
+    std::string dir_;
+};
+
+}  // namespace krugl

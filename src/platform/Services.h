@@ -1,0 +1,28 @@
+#pragma once
+
+namespace krugl {
+
+class Log;
+class Prefs;
+class Files;
+class Clock;
+class Random;
+class Audio;
+class Vibration;
+class UrlOpener;
+
+// Everything the game reaches the outside through, handed to every
+// component; there are no hidden globals.
+struct Services {
+    Log* log = nullptr;
+    Prefs* prefs = nullptr;
+    Files* files = nullptr;
+    Clock* clock = nullptr;
+    Random* random = nullptr;        // what the game draws
+    Random* visualRandom = nullptr;  // effects only
+    Audio* audio = nullptr;
+    Vibration* vibration = nullptr;
+    UrlOpener* url = nullptr;
+};
+
+}  // namespace krugl
