@@ -19,12 +19,16 @@ public:
     // the name is unknown or the argument does not fit the action.
     bool Invoke(const std::string& bound) const;
     bool Has(const std::string& bound) const;
+    // Every added name, sorted; int actions without an argument.
     std::vector<std::string> Names() const;
 
     struct Parsed {
         std::string name;
         std::optional<int> argument;
     };
+    // "Name" or "Name(<int>)": a name without spaces or brackets, an
+    // optional minus sign and decimal digits that fit an int. Anything
+    // else gives nothing.
     static std::optional<Parsed> Parse(const std::string& bound);
 
 private:

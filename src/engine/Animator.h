@@ -15,6 +15,8 @@ enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutBack };
 // seconds (state-relative). Move and Scale are relative to the object's
 // own transform; Fade sets alpha; Flash mixes a colour over the picture;
 // Frames swaps the sprite's image through `frames` evenly.
+// Of several tweens of one kind, the one started last governs; before the
+// first one starts it holds its `from`, after a tween ends it holds `to`.
 struct Tween {
     enum Kind { Move, Scale, Fade, Flash, Frames } kind = Move;
     float start = 0;
@@ -54,6 +56,7 @@ struct AnimatorController {
 class Animator {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
+    // Enters the controller's default state (or its first one).
     void SetController(std::shared_ptr<const AnimatorController> controller);
 
     void Play(const std::string& state);  // unknown names are ignored
@@ -66,16 +69,21 @@ public:
     float StateTime() const { return time_; }
     bool enabled = true;
 
-    // Moves time on, follows transitions and writes the look of `object`.
+    // Follows the first matching transition, moves time on (a looping
+    // state wraps, an ended one goes to its `next` or holds its end) and
+    // writes the look of `object`. A disabled animator leaves the look.
     void Update(float dt, SceneObject& object);
 
 private:
-    void Enter(const std::string& state);
+    void Enter(const AnimState* state, float time = 0);
+    void FollowTransition();
+    void FinishOrWrap();
     void ApplyLook(SceneObject& object) const;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::map<std::string, int> params_;
     std::string state_;
+    const AnimState* current_ = nullptr;  // within controller_
     float time_ = 0;
 };
 

@@ -19,12 +19,16 @@ public:
     Vec2 followOffset{0, 0};
     float smoothTime = 0.3f;
 
+    // The view jumps by up to `amplitude` each way, fading linearly to
+    // rest over `seconds`; a new shake replaces a running one.
     void Shake(float amplitude, float seconds);
     // Per physics step; `random` is the visual stream.
     void Step(float dt, Random& random);
     Vec2 ShakeOffset() const { return shakeOffset_; }
     Vec2 ViewCentre() const { return position + shakeOffset_; }
 
+    // The critically damped spring of game engines: eases towards
+    // `target` without passing it.
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 
 private:

@@ -17,14 +17,18 @@ public:
     virtual void Start() {}
     virtual void Update(float /*dt*/) {}
     virtual void FixedUpdate(float /*dt*/) {}
-    // Survivors only: the scene was loaded anew; find its objects again.
+    // Survivors only: a later scene was loaded and its components have
+    // been created. Called instead of Awake and Start, before the Start of
+    // that scene's other components. The old scene's objects, actions and
+    // sequences are gone: find the new objects and add the actions again.
     virtual void OnSceneLoaded() {}
 
     Scene& scene() const { return *scene_; }
     const Services& services() const;
 
     // A survivor outlives scene loads; a later copy of the same type is
-    // removed at its creation, before it starts.
+    // removed at its creation, before it awakes. Honoured for components
+    // the scene builder adds.
     virtual bool SurvivesLoads() const { return false; }
 
 private:

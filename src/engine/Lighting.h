@@ -8,7 +8,8 @@ namespace krugl {
 class SceneObject;
 
 // A soft light at an object's position (world units), added over the
-// global light.
+// global light. When that object is destroyed `at` becomes nullptr and
+// the light is not drawn.
 struct PointLight {
     SceneObject* at = nullptr;
     Color color{1, 1, 1, 1};

@@ -1,6 +1,6 @@
 #pragma once
+#include <cstdint>
 #include <functional>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,7 +11,8 @@ namespace krugl {
 class SceneObject;
 
 // A kinematic trigger body. It moves by its velocity each physics step
-// (world units per second) and reports overlaps with other bodies.
+// (world units per second) and reports overlaps with other bodies. Sizes
+// are world units; the object's scale does not change them.
 struct Body {
     enum Kind { Circle, Box } kind = Circle;
     float radius = 0.5f;
@@ -24,7 +25,13 @@ struct Body {
 };
 
 // Moves the bodies of active objects and reports each new overlap once per
-// pair, to both bodies; a pair that separates and meets again is new.
+// pair, to both bodies; a pair that separates and meets again is new. A
+// body that is disabled or whose object is inactive takes part in no
+// pair, so it meets its neighbours anew when it comes back.
+//
+// The new pairs of a step are found first, then reported in the order of
+// the objects; a report is skipped when an earlier report of the same
+// step destroyed either object or disabled either body.
 class Physics {
 public:
     void Step(const std::vector<SceneObject*>& objects, float dt);
@@ -32,7 +39,18 @@ public:
     static bool Overlap(const SceneObject& a, const SceneObject& b);
 
 private:
-    std::set<std::pair<const SceneObject*, const SceneObject*>> touching_;
+    using Key = std::pair<std::uintptr_t, std::uintptr_t>;
+    struct Placed {
+        SceneObject* object;
+        Vec2 centre;
+    };
+    void FindNewPairs();
+
+    // Kept between steps so that a step allocates nothing once warmed up.
+    std::vector<Key> touching_;  // sorted
+    std::vector<Key> nowTouching_;
+    std::vector<Placed> placed_;
+    std::vector<std::pair<SceneObject*, SceneObject*>> entered_;
 };
 
 }  // namespace krugl

@@ -3,10 +3,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
 #include "engine/Actions.h"
+#include "engine/Animator.h"
 #include "engine/Camera.h"
 #include "engine/Component.h"
 #include "engine/Lighting.h"
@@ -15,6 +17,7 @@
 #include "engine/Sequences.h"
 #include "engine/Time.h"
 #include "engine/Weather.h"
+#include "platform/Random.h"
 #include "platform/Services.h"
 
 namespace krugl {
@@ -27,6 +30,8 @@ class Survivors;
 class Scene {
 public:
     Scene(std::string name, const Services& services, Time& time, Survivors* survivors = nullptr);
+    // Sequences go first, then the components (last added first), then
+    // the objects: components may hold pointers to objects.
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -36,14 +41,17 @@ public:
     Time& time() { return time_; }
 
     // Components, in the order added: this is the creation and start order.
+    // One added after the creation phase awakes at once (and starts at
+    // once when the scene has started).
     template <class T, class... Args>
     T& Add(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         AddComponent(std::move(component));
         return ref;
     }
-    // The one live instance of T in this scene or among the survivors.
+    // The first instance of T in the order, which holds the survivors too.
     template <class T>
     T* Find() const {
         for (Component* c : order_)
@@ -53,31 +61,58 @@ public:
     const std::vector<Component*>& Components() const { return order_; }
 
     // Lifecycle, run by the scene manager.
+    //
+    // RunCreation first settles the order: a survivor whose type the
+    // Survivors holder already keeps is removed (it never awakes) and the
+    // kept one takes its place; a survivor met for the first time passes
+    // to the holder and keeps its place; kept survivors the builder did
+    // not add go at the end. Then every component not carried over from an
+    // earlier scene awakes, in order. So Find<T>() gives the right instance
+    // in every Awake.
     void RunCreation();
+    // OnSceneLoaded for the survivors carried over from an earlier scene,
+    // in order; the manager calls it between creation and start.
+    void RunSceneLoaded();
+    // Start for every component not carried over, in order.
     void RunStart();
     bool Started() const { return started_; }
-    // One frame of `time.deltaTime`: fixed steps and contacts, Update,
-    // sequences, animators, camera; destroyed objects go at its end.
+    // One frame of `time.deltaTime` (already scaled):
+    //  1. fixed steps of Time::kFixedDelta as long as the carried time
+    //     allows: every component's FixedUpdate, contacts, camera;
+    //  2. every component's Update;
+    //  3. sequences (scaled and real time);
+    //  4. animators of active objects; weather;
+    //  5. destroyed objects leave.
     void Frame();
 
     // Objects.
     SceneObject& CreateObject(const std::string& name, SceneObject* parent = nullptr);
-    SceneObject* FindObject(const std::string& name) const;
-    void Destroy(SceneObject* object);  // with its children, at the end of the frame
-    const std::vector<SceneObject*>& Objects() const { return objectList_; }
+    SceneObject* FindObject(const std::string& name) const;  // not destroyed
+    // With its children: they turn inactive now and leave Objects() at the
+    // end of the frame. Destroying twice is harmless.
+    void Destroy(SceneObject* object);
+    const std::vector<SceneObject*>& Objects() const { return objectList_; }  // in creation order
 
     // Templates: named builders of object trees.
     using Template = std::function<SceneObject&(Scene&, SceneObject* parent)>;
     void AddTemplate(const std::string& name, Template build);
+    // The template's root, under `parent` and at `position`; unknown
+    // names log an error and give nullptr.
     SceneObject* Instantiate(const std::string& templateName, Vec2 position, SceneObject* parent = nullptr);
 
-    // Input.
+    // Input. "Top-most" ranks screen objects over world ones, then higher
+    // z, then the later created.
     static bool Pressable(const SceneObject& object);
     bool Press(SceneObject& object);                  // presses a pressable button
     bool PressAction(const std::string& boundAction);  // the first pressable button bound to it
-    bool PressKey(const std::string& key);             // the pressable button with this key
-    SceneObject* ButtonAt(Vec2 screenPoint) const;     // top-most pressable screen button
-    bool PointerDown(Vec2 screenPoint);                // presses or focuses what is there
+    bool PressKey(const std::string& key);             // the top-most pressable button with this key
+    // The top-most pressable button under the point, unless an object that
+    // blocks the pointer lies over it.
+    SceneObject* ButtonAt(Vec2 screenPoint) const;
+    // When the top-most of the input fields and ButtonAt's candidates under
+    // the point is an active input field, focuses it (the others lose
+    // focus and hear onEndEdit); else unfocuses all and presses ButtonAt.
+    bool PointerDown(Vec2 screenPoint);
     SceneObject* FocusedInput() const;
 
     Actions& actions() { return actions_; }
@@ -97,15 +132,23 @@ public:
             return p.x >= min.x && p.y >= min.y && p.x < min.x + size.x && p.y < min.y + size.y;
         }
     };
+    // Size: the shape's, else the sprite's, else the text box, times the
+    // scales up the parent chain.
     Rect ScreenRect(const SceneObject& object) const;
     Vec2 WorldToScreen(Vec2 world) const;
     float PixelsPerUnit() const;
 
 private:
     void AddComponent(std::unique_ptr<Component> component);
+    void SettleSurvivors();
+    bool CarriedOver(const Component* component) const;
     void FixedSteps();
     void RemoveDestroyed();
+    void ForgetObject(const SceneObject* object);
     void MarkDestroyed(SceneObject* object);
+    void Unfocus(SceneObject* keep);
+    void LogError(const std::string& text) const;
+    Random& VisualRandom();
 
     std::string name_;
     Services services_;
@@ -113,6 +156,7 @@ private:
     Survivors* survivors_;
     std::vector<std::unique_ptr<Component>> owned_;
     std::vector<Component*> order_;
+    std::vector<Component*> carried_;  // survivors from an earlier scene
     bool created_ = false, started_ = false;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -127,6 +171,7 @@ private:
     Camera camera_;
     Lighting lighting_;
     Weather weather_;
+    Random ownVisualRandom_;  // when the services bring none
 };
 
 // Components that live across scene loads, held outside any scene.
@@ -134,7 +179,7 @@ class Survivors {
 public:
     Component* Get(std::type_index type) const;
     void Adopt(std::type_index type, std::unique_ptr<Component> component);
-    std::vector<Component*> All() const;
+    std::vector<Component*> All() const;  // in the order adopted
     void Clear() { held_.clear(); }
 
 private:

@@ -86,10 +86,13 @@ struct InputField {
     std::string text;
     int characterLimit = 0;  // 0 = none
     bool focused = false;
+    // Called when the field loses focus, with its text.
     std::function<void(const std::string&)> onEndEdit;
 
     static int CharacterCount(const std::string& utf8);
-    // Appends typed UTF-8 text up to the limit; control characters are dropped.
+    // Appends typed UTF-8 text up to the limit. Control characters (below
+    // 0x20, 0x7F and U+0085) and line breaks (also U+2028, U+2029) are
+    // dropped, and so are bytes that are not well-formed UTF-8.
     void Insert(const std::string& utf8);
     void Backspace();  // removes one whole character
 };
@@ -118,6 +121,9 @@ public:
     int z = 0;  // drawing order within a space; higher on top
     Color tint{1, 1, 1, 1};
     std::string tag;
+    // A screen object that stops touches from reaching the buttons beneath
+    // it, such as the backdrop of an open window.
+    bool blocksPointer = false;
 
     std::optional<Sprite> sprite;
     std::optional<Shape> shape;
@@ -133,13 +139,20 @@ public:
 
     SceneObject* Parent() const { return parent_; }
     const std::vector<SceneObject*>& Children() const { return children_; }
+    // Keeps `transform.position` as it is, now relative to the new parent.
+    // A parent inside this object's own subtree is refused.
     void SetParent(SceneObject* parent);
 
+    // Active with every parent active, and not destroyed.
     bool ActiveInHierarchy() const;
-    Vec2 WorldPosition() const;  // position with the parents' positions added
+    // The parent's world position plus the own position scaled by the
+    // parents' scales (rotation is not applied to children).
+    Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 p);
+    Vec2 WorldScale() const;  // own scale times the parents' scales
     bool Destroyed() const { return destroyed_; }
 
+    // Each gives the existing part when there is one.
     Animator& AddAnimator();
     Body& AddBody();
 

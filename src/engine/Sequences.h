@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +12,13 @@ class Component;
 //   sequences.Start(this).Wait(0.15f).Then([&]{ ... }).Wait(1).Then(...);
 // A sequence belongs to a component and ends with it (and with its scene).
 // Steps run between frames, in the order the sequences were started.
+//
+// Timing: a wait counts the time of the Advance calls after the sequence
+// reached it, and is due once that time adds up to its length. A wait
+// due part-way through a long frame still leaves its overshoot to the
+// next wait, so a chain of waits never drifts from its total. Wait(0)
+// goes straight on in the same Advance. A sequence started by a step runs
+// its first steps in that same Advance, without that Advance's time.
 class Sequences {
 public:
     class Builder {
@@ -48,13 +56,19 @@ private:
         const Component* owner;
         std::vector<Step> steps;
         std::size_t next = 0;
-        float waited = 0;
+        // Clock readings the current wait counts from.
+        double scaledMark = 0, realMark = 0;
         bool stopped = false;
     };
     Sequence* FindSequence(int id);
+    const Sequence* FindSequence(int id) const;
+    void Append(int id, Step step);
+    void Run(Sequence& sequence);
 
     std::vector<std::unique_ptr<Sequence>> running_;
     int nextId_ = 1;
+    double scaledNow_ = 0, realNow_ = 0;
+    bool advancing_ = false;
 };
 
 }  // namespace krugl

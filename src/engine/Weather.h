@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/Math.h"
@@ -8,13 +9,20 @@ namespace krugl {
 class Random;
 
 // Rain and snow particles over the world band. Intensity 0 stops new
-// particles (the falling ones land); 1 is a full downpour.
+// particles (the falling ones land); 1 is a full downpour. Particles are
+// born along the top of the area and die below its bottom: rain falls
+// fast as slanted streaks (`size` is the streak length), snow drifts down
+// slowly, swaying sideways (`size` is the flake's diameter).
 class Weather {
 public:
+    static constexpr float kRainPerSecond = 120;  // at intensity 1
+    static constexpr float kSnowPerSecond = 40;
+    static constexpr std::size_t kMaxParticles = 600;
+
     struct Particle {
         Vec2 position;
         Vec2 velocity;
-        float life;
+        float life;  // seconds since birth
         float size;
         bool snow;
     };
@@ -30,7 +38,9 @@ public:
     void Clear() { particles_.clear(); }
 
 private:
+    void Move(float dt);
     void Emit(bool snow, float dt, float intensity, float& carry, Random& random);
+    Particle Spawn(bool snow, Random& random) const;
     std::vector<Particle> particles_;
     float rainCarry_ = 0, snowCarry_ = 0;
 };

@@ -44,7 +44,8 @@ private:
     int offsetMinutes_;
 };
 
-// Calendar conversion of a tick count (UTC or already shifted to local).
+// Calendar conversion of a tick count (UTC or already shifted to local),
+// proleptic Gregorian; a negative count gives 0001-01-01 00:00.
 LocalDateTime DateTimeFromTicks(std::int64_t ticks);
 
 }  // namespace krugl

@@ -15,19 +15,23 @@ public:
     // `error` to one line that names the folder and the reason.
     static std::optional<Files> Open(const std::string& dir, std::string* error);
 
-    // --data-dir when given, else $XDG_DATA_HOME/krugl, else
-    // $HOME/.local/share/krugl (the phone builds pass SDL_GetPrefPath).
+    // The folder used when no --data-dir is given: $XDG_DATA_HOME/krugl,
+    // else $HOME/.local/share/krugl, else "krugl-data" in the working
+    // folder (the phone builds pass SDL_GetPrefPath instead).
     static std::string DefaultDir();
 
     const std::string& Dir() const { return dir_; }
     std::string PathOf(const std::string& name) const;  // empty for a refused name
 
-    bool Exists(const std::string& name) const;
+    bool Exists(const std::string& name) const;  // a regular file
     std::optional<std::string> Read(const std::string& name) const;
     // Writes "<name>.tmp", flushes it to disk, then renames it over `name`.
+    // On failure the old file stays as it was.
     bool WriteAtomic(const std::string& name, const std::string& bytes) const;
+    // Copies through WriteAtomic, so a failed copy leaves `to` untouched.
     bool Copy(const std::string& from, const std::string& to) const;
     bool Rename(const std::string& from, const std::string& to) const;
+    // True when no file of that name is left (also when there was none).
     bool Remove(const std::string& name) const;
 
     static bool IsPlainName(const std::string& name);

@@ -23,6 +23,7 @@ public:
     void Error(const std::string& text) { Add(LogLevel::Error, text); }
 
     const std::deque<LogLine>& Lines() const { return lines_; }
+    // Whether any kept line contains `text`.
     bool Contains(const std::string& text) const;
     void Clear() { lines_.clear(); }
     void SetEcho(bool toStderr) { echo_ = toStderr; }

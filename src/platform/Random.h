@@ -13,9 +13,10 @@ public:
 
     // A whole number from lo (included) to hi (excluded); lo when hi <= lo.
     int Range(int lo, int hi);
-    // A real number from a to b, both ends included.
+    // A real number from a to b, both ends included (also when a > b).
     float Range(float a, float b);
 
+    // The raw 64-bit draw the ranges are made from.
     std::uint64_t Next();
 
 private:

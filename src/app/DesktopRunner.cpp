@@ -1,0 +1,107 @@
+#include "app/DesktopRunner.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Assets.h"
+#include "app/Game.h"
+#include "engine/Scene.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/sdl/SdlVibration.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace krugl {
+namespace {
+
+// Keys go to a focused text field first, then to the button bound to them.
+void Dispatch(const InputFrame& input, Scene& scene) {
+    for (Vec2 p : input.pointerDowns) scene.PointerDown(p);
+    for (const std::string& text : input.texts)
+        if (SceneObject* field = scene.FocusedInput()) field->input->Insert(text);
+    for (const std::string& key : input.keys) {
+        SceneObject* field = scene.FocusedInput();
+        if (field && key == "Backspace") {
+            field->input->Backspace();
+        } else if (field && key == "Return") {
+            field->input->focused = false;
+            if (field->input->onEndEdit) field->input->onEndEdit(field->input->text);
+        } else if (!field || (key != "-" && (key.size() != 1 || key[0] < '0' || key[0] > '9'))) {
+            scene.PressKey(key);
+        }
+    }
+}
+
+std::uint64_t SeedFromClock(const Clock& clock) { return std::uint64_t(clock.UtcTicks()) * 0x9E3779B97F4A7C15ull; }
+
+}  // namespace
+
+int RunDesktop(const Options& options) {
+    std::string why;
+    if (!SdlWindow::DisplayAvailable(&why)) {
+        std::fprintf(stderr, "krugl: %s\n", why.c_str());
+        return 2;
+    }
+    // The software path without OpenGL: far less CPU and memory here.
+    if (!std::getenv("SDL_FRAMEBUFFER_ACCELERATION")) setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    Log log;
+    log.SetEcho(true);
+    SdlWindow window(true);
+    if (!window.Error().empty()) {
+        std::fprintf(stderr, "krugl: %s\n", window.Error().c_str());
+        return 2;
+    }
+    const std::string assetDir = ResolveAssetDir(options.assetDir);
+    SdlRenderer renderer(window.Handle(), SDL_RENDERER_SOFTWARE, assetDir);
+    SystemClock clock;
+    SdlAudio audio(log);
+    audio.Open();
+    SdlVibration vibration(log);
+    SdlUrlOpener url(log);
+
+    std::string error;
+    const Devices devices{&log, &clock, &audio, &vibration, &url};
+    std::unique_ptr<Game> game = Game::Boot(options.dataDir, options.seed.value_or(SeedFromClock(clock)), devices,
+                                            &error);
+    if (!game) {
+        std::fprintf(stderr, "krugl: %s\n", error.c_str());
+        return 1;
+    }
+    if (const std::string missing = FindMissingAsset(*game->CurrentScene(), assetDir); !missing.empty()) {
+        std::fprintf(stderr, "krugl: missing asset: %s\n", missing.c_str());
+        return 1;
+    }
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    for (long long frame = 0; options.quitAfterFrames < 0 || frame < options.quitAfterFrames; ++frame) {
+        const InputFrame input = window.Poll();
+        if (input.quit) break;
+        Dispatch(input, *game->CurrentScene());
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        // A long stall (a dragged window) must not become one giant step.
+        const float seconds = float(std::min((now - last) / frequency, 0.1));
+        last = now;
+        game->Frame(frame == 0 ? 0.0f : seconds);
+
+        renderer.Render(*game->CurrentScene());
+        if (!renderer.Failure().empty()) {
+            std::fprintf(stderr, "krugl: %s\n", renderer.Failure().c_str());
+            return 1;
+        }
+        renderer.Present();
+
+        const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+        const double budget = 1.0 / game->time().targetFrameRate;
+        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+    }
+    return 0;
+}
+
+}  // namespace krugl

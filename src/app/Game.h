@@ -1,0 +1,59 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "platform/Files.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/SqlitePrefs.h"
+
+namespace krugl {
+
+class Log;
+class Clock;
+class Audio;
+class Vibration;
+class UrlOpener;
+
+// What the runner (desktop window or headless driver) lends the game; it
+// outlives the game, also across a restart.
+struct Devices {
+    Log* log;
+    Clock* clock;
+    Audio* audio;
+    Vibration* vibration;
+    UrlOpener* url;
+};
+
+// One run of the game on a data folder: its stores, random streams, time
+// and scenes.
+class Game {
+public:
+    // Opens the data folder and the preference store and loads the scene
+    // "Game". On failure returns nothing and sets `error` to one line.
+    static std::unique_ptr<Game> Boot(const std::string& dataDir, std::uint64_t seed, const Devices& devices,
+                                      std::string* error);
+
+    void Frame(float seconds) { scenes_->Frame(seconds); }
+    Scene* CurrentScene() const { return scenes_->Current(); }
+    SceneManager& scenes() { return *scenes_; }
+    const Services& services() const { return services_; }
+    Time& time() { return time_; }
+    const Files& files() const { return files_; }
+
+private:
+    Game(Files files, std::uint64_t seed, const Devices& devices);
+
+    Files files_;
+    SqlitePrefs prefs_;
+    Random random_;
+    Random visualRandom_;
+    Services services_;
+    Time time_;
+    std::unique_ptr<SceneManager> scenes_;
+};
+
+}  // namespace krugl

@@ -1,0 +1,211 @@
+#include "app/HeadlessDriver.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "app/Assets.h"
+#include "app/Json.h"
+#include "engine/Scene.h"
+#include "platform/Renderer.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "tasks/MathManager.h"
+
+namespace krugl {
+namespace {
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+bool ParseNumber(const std::string& text, double min, double max, double* out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v) || v < min || v > max) return false;
+    *out = v;
+    return true;
+}
+
+std::string PrefValueJson(const PrefValue& value) {
+    if (auto* i = std::get_if<int>(&value)) return std::to_string(*i);
+    if (auto* f = std::get_if<float>(&value)) return JsonFloat(*f);
+    return JsonString(std::get<std::string>(value));
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(Options options, std::ostream& out)
+    : options_(std::move(options)), assetDir_(ResolveAssetDir(options_.assetDir)), out_(out) {}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+bool HeadlessDriver::Boot() {
+    std::string error;
+    const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_};
+    game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), devices, &error);
+    if (!game_) return Fail(error);
+    const std::string missing = FindMissingAsset(*game_->CurrentScene(), assetDir_);
+    if (!missing.empty()) return Fail("missing asset: " + missing);
+    return true;
+}
+
+int HeadlessDriver::RunFrames(long long frames) {
+    if (!Boot()) return 1;
+    Frames(frames);
+    return failed_ ? 1 : 0;
+}
+
+int HeadlessDriver::Run(std::istream& in) {
+    if (!Boot()) return 1;
+    std::string line;
+    while (!quit_ && std::getline(in, line)) Execute(line);
+    return failed_ ? 1 : 0;
+}
+
+bool HeadlessDriver::Execute(const std::string& raw) {
+    const std::string line = Trim(raw);
+    if (line.empty() || line[0] == '#') return true;
+    const auto space = line.find(' ');
+    const std::string verb = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : Trim(line.substr(space + 1));
+    return Command(verb, rest);
+}
+
+bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
+    double n = 0;
+    if (verb == "frames") {
+        if (!ParseNumber(rest, 0, 1e7, &n) || n != std::floor(n)) return Fail("frames: expected a whole number");
+        Frames((long long)n);
+    } else if (verb == "wait") {
+        if (!ParseNumber(rest, 0, 1e6, &n)) return Fail("wait: expected seconds");
+        Frames(std::llround(n / kFrame));
+    } else if (verb == "clock") {
+        if (rest.empty() || rest[0] != '+' || !ParseNumber(rest.substr(1), 0, 1e10, &n))
+            return Fail("clock: expected +SECONDS");
+        clock_.AdvanceSeconds(n);
+    } else if (verb == "press") {
+        if (!Press(rest)) return false;
+    } else if (verb == "type") {
+        if (!TypeDigits(rest)) return false;
+    } else if (verb == "answer") {
+        return Fail("answer: there is no task to answer in this scene");
+    } else if (verb == "state") {
+        Reply(StateJson());
+        return true;
+    } else if (verb == "prefs") {
+        Reply(PrefsJson());
+        return true;
+    } else if (verb == "log") {
+        Reply(LogJson(Log::kMaxKept));
+        return true;
+    } else if (verb == "screenshot") {
+        if (!Screenshot(rest)) return false;
+    } else if (verb == "restart") {
+        game_.reset();
+        if (!Boot()) return false;
+    } else if (verb == "setpref") {
+        if (!SetPref(rest)) return false;
+    } else if (verb == "quit") {
+        quit_ = true;
+    } else {
+        return Fail("unknown command: " + verb);
+    }
+    Reply("ok");
+    return true;
+}
+
+void HeadlessDriver::Frames(long long count) {
+    for (long long i = 0; i < count; ++i) {
+        clock_.AdvanceSeconds(kFrame);
+        audio_.Tick(kFrame);
+        game_->Frame(kFrame);
+    }
+}
+
+bool HeadlessDriver::Press(const std::string& action) {
+    if (action.empty()) return Fail("press: expected an action");
+    if (!game_->CurrentScene()->PressAction(action)) return Fail("press: nothing to press for " + action);
+    return true;
+}
+
+bool HeadlessDriver::TypeDigits(const std::string& digits) {
+    if (digits.empty()) return Fail("type: expected digits");
+    for (char c : digits) {
+        if (c != '-' && (c < '0' || c > '9')) return Fail("type: not a digit: " + std::string(1, c));
+        const int number = c == '-' ? MathManager::kSignButton : c - '0';
+        if (!Press("MathManager.EnterNumber(" + std::to_string(number) + ")")) return false;
+    }
+    return true;
+}
+
+bool HeadlessDriver::SetPref(const std::string& rest) {
+    std::istringstream words(rest);
+    std::string key, type;
+    words >> key >> type;
+    std::string value;
+    std::getline(words, value);
+    value = Trim(value);
+    Prefs& prefs = *game_->services().prefs;
+    double n = 0;
+    if (type == "int" && ParseNumber(value, -2147483648.0, 2147483647.0, &n) && n == std::floor(n))
+        prefs.SetInt(key, int(n));
+    else if (type == "float" && ParseNumber(value, -3.4e38, 3.4e38, &n))
+        prefs.SetFloat(key, float(n));
+    else if (type == "string" && !key.empty())
+        prefs.SetString(key, value);
+    else
+        return Fail("setpref: expected KEY int|float|string VALUE");
+    return true;
+}
+
+bool HeadlessDriver::Screenshot(const std::string& path) {
+    if (path.empty()) return Fail("screenshot: expected a file name");
+    if (!renderer_) renderer_ = std::make_unique<SdlRenderer>(assetDir_);
+    renderer_->Render(*game_->CurrentScene());
+    if (!renderer_->Failure().empty()) return Fail(renderer_->Failure());
+    if (!renderer_->SaveScreenshot(path)) return Fail("screenshot: could not write " + path);
+    return true;
+}
+
+std::string HeadlessDriver::StateJson() const {
+    const Scene& scene = *game_->CurrentScene();
+    JsonObject state;
+    state.Add("scene", scene.Name()).Add("frame", (long long)game_->time().frameCount);
+    state.Add("time", game_->time().time).Add("loadPending", game_->scenes().LoadPending());
+    if (const auto* math = scene.Find<MathManager>()) state.Add("answer", math->ShownAnswer());
+    state.AddRaw("log", LogJson(8));
+    return state.Str();
+}
+
+std::string HeadlessDriver::PrefsJson() const {
+    JsonObject all;
+    for (const PrefEntry& e : game_->services().prefs->All()) all.AddRaw(e.key, PrefValueJson(e.value));
+    return all.Str();
+}
+
+std::string HeadlessDriver::LogJson(std::size_t last) const {
+    const auto& lines = log_.Lines();
+    std::string out = "[";
+    const std::size_t first = lines.size() > last ? lines.size() - last : 0;
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        if (i > first) out += ",";
+        out += JsonString(lines[i].text);
+    }
+    return out + "]";
+}
+
+void HeadlessDriver::Reply(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+bool HeadlessDriver::Fail(const std::string& message) {
+    failed_ = true;
+    Reply("error: " + message);
+    return false;
+}
+
+}  // namespace krugl

@@ -1,0 +1,60 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessDevice.h"
+
+namespace krugl {
+
+class Renderer;
+
+// Runs the real game without a window, with fixed frames of 1/60 s and a
+// manual clock, from a script of commands; answers each command with one
+// line before reading the next.
+class HeadlessDriver {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    HeadlessDriver(Options options, std::ostream& out);
+    ~HeadlessDriver();
+
+    // Returns the process exit code: 0, or 1 when any command failed.
+    int Run(std::istream& in);
+    int RunFrames(long long frames);
+
+private:
+    bool Boot();
+    bool Execute(const std::string& line);
+    bool Command(const std::string& verb, const std::string& rest);
+    void Frames(long long count);
+    bool Press(const std::string& action);
+    bool TypeDigits(const std::string& digits);
+    bool SetPref(const std::string& rest);
+    bool Screenshot(const std::string& path);
+    std::string StateJson() const;
+    std::string PrefsJson() const;
+    std::string LogJson(std::size_t last) const;
+    void Reply(const std::string& line);
+    bool Fail(const std::string& message);
+
+    Options options_;
+    std::string assetDir_;
+    std::ostream& out_;
+    Log log_;
+    ManualClock clock_;
+    HeadlessAudio audio_;
+    RecordingVibration vibration_;
+    RecordingUrlOpener url_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Renderer> renderer_;
+    bool failed_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace krugl

@@ -1,0 +1,23 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace krugl {
+
+// The command line of the game.
+struct Options {
+    bool headless = false;
+    std::string dataDir;  // empty = the default folder
+    std::optional<std::uint64_t> seed;
+    std::string script;  // headless: commands from this file, else stdin
+    long long quitAfterFrames = -1;
+    std::string assetDir;
+    bool help = false;
+};
+
+// Parses argv; on a bad argument returns nothing and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
+const char* UsageText();
+
+}  // namespace krugl

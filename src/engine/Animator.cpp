@@ -1,0 +1,136 @@
+#include "engine/Animator.h"
+
+#include <cmath>
+
+namespace krugl {
+
+float ApplyEase(Ease ease, float t) {
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
+        case Ease::InQuad: return t * t;
+        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - (2 - 2 * t) * (2 - 2 * t) / 2;
+        case Ease::OutBack: {
+            constexpr float c1 = 1.70158f, c3 = c1 + 1;
+            float u = t - 1;
+            return 1 + c3 * u * u * u + c1 * u * u;
+        }
+    }
+    return t;
+}
+
+const AnimState* AnimatorController::FindState(const std::string& name) const {
+    for (const AnimState& state : states)
+        if (state.name == name) return &state;
+    return nullptr;
+}
+
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    current_ = nullptr;
+    state_.clear();
+    time_ = 0;
+    if (!controller_ || controller_->states.empty()) return;
+    const AnimState* start = controller_->FindState(controller_->defaultState);
+    Enter(start ? start : &controller_->states.front());
+}
+
+void Animator::Play(const std::string& state) {
+    if (!controller_) return;
+    if (const AnimState* found = controller_->FindState(state)) Enter(found);
+}
+
+void Animator::SetBool(const std::string& name, bool value) { params_[name] = value ? 1 : 0; }
+void Animator::SetInt(const std::string& name, int value) { params_[name] = value; }
+bool Animator::GetBool(const std::string& name) const { return GetInt(name) != 0; }
+
+int Animator::GetInt(const std::string& name) const {
+    auto it = params_.find(name);
+    return it == params_.end() ? 0 : it->second;
+}
+
+void Animator::Enter(const AnimState* state, float time) {
+    current_ = state;
+    state_ = state->name;
+    time_ = time;
+}
+
+void Animator::Update(float dt, SceneObject& object) {
+    if (!enabled || current_ == nullptr) return;
+    FollowTransition();
+    time_ += dt;
+    FinishOrWrap();
+    ApplyLook(object);
+}
+
+void Animator::FollowTransition() {
+    for (const AnimTransition& t : controller_->transitions) {
+        if (t.to == state_ || (t.from != "*" && t.from != state_)) continue;
+        if (GetInt(t.parameter) != t.equals) continue;
+        if (const AnimState* target = controller_->FindState(t.to)) {
+            Enter(target);
+            return;
+        }
+    }
+}
+
+void Animator::FinishOrWrap() {
+    float length = current_->length;
+    if (current_->loop) {
+        if (length > 0 && time_ >= length) time_ = std::fmod(time_, length);
+        return;
+    }
+    if (time_ < length) return;
+    const AnimState* next = current_->next.empty() ? nullptr : controller_->FindState(current_->next);
+    if (next != nullptr)
+        Enter(next, time_ - length);
+    else
+        time_ = length;
+}
+
+namespace {
+
+// Index of the tween of `kind` that governs at `time`, or -1.
+int Governing(const std::vector<Tween>& tweens, Tween::Kind kind, float time) {
+    int started = -1, first = -1;
+    for (int i = 0; i < static_cast<int>(tweens.size()); ++i) {
+        const Tween& t = tweens[i];
+        if (t.kind != kind) continue;
+        if (t.start <= time && (started < 0 || t.start >= tweens[started].start)) started = i;
+        if (first < 0 || t.start < tweens[first].start) first = i;
+    }
+    return started >= 0 ? started : first;
+}
+
+float Progress(const Tween& t, float time) {
+    if (t.duration <= 0) return time >= t.start ? 1.0f : 0.0f;
+    return ApplyEase(t.ease, Clamp01((time - t.start) / t.duration));
+}
+
+}  // namespace
+
+void Animator::ApplyLook(SceneObject& object) const {
+    const std::vector<Tween>& tweens = current_->tweens;
+    AnimatedLook& look = object.look;
+    look = AnimatedLook{};
+    if (int i = Governing(tweens, Tween::Move, time_); i >= 0)
+        look.offset = Lerp(tweens[i].from, tweens[i].to, Progress(tweens[i], time_));
+    if (int i = Governing(tweens, Tween::Scale, time_); i >= 0)
+        look.scale = Lerp(tweens[i].from, tweens[i].to, Progress(tweens[i], time_));
+    if (int i = Governing(tweens, Tween::Fade, time_); i >= 0)
+        look.alpha = Lerp(tweens[i].fromValue, tweens[i].toValue, Progress(tweens[i], time_));
+    if (int i = Governing(tweens, Tween::Flash, time_); i >= 0) {
+        const Tween& t = tweens[i];
+        look.flash = {t.color.r, t.color.g, t.color.b, Lerp(t.fromValue, t.toValue, Progress(t, time_))};
+    }
+    if (int i = Governing(tweens, Tween::Frames, time_); i >= 0 && !tweens[i].frames.empty()) {
+        const Tween& t = tweens[i];
+        int count = static_cast<int>(t.frames.size());
+        int index = static_cast<int>(Progress(t, time_) * count);
+        look.frame = t.frames[index < 0 ? 0 : (index >= count ? count - 1 : index)];
+    }
+}
+
+}  // namespace krugl

@@ -1,0 +1,191 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "platform/Log.h"
+
+namespace krugl {
+
+Scene::Scene(std::string name, const Services& services, Time& time, Survivors* survivors)
+    : name_(std::move(name)), services_(services), time_(time), survivors_(survivors) {}
+
+Scene::~Scene() {
+    sequences_.Clear();
+    while (!owned_.empty()) owned_.pop_back();
+    order_.clear();
+    objectList_.clear();
+    objects_.clear();
+}
+
+void Scene::AddComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->scene_ = this;
+    owned_.push_back(std::move(component));
+    order_.push_back(c);
+    if (!created_) return;
+    c->Awake();
+    if (started_) c->Start();
+}
+
+bool Scene::CarriedOver(const Component* component) const {
+    return std::find(carried_.begin(), carried_.end(), component) != carried_.end();
+}
+
+void Scene::SettleSurvivors() {
+    if (survivors_ == nullptr) return;
+    const std::vector<Component*> heldBefore = survivors_->All();
+    for (std::size_t i = 0; i < owned_.size();) {
+        Component* c = owned_[i].get();
+        if (!c->SurvivesLoads()) {
+            ++i;
+            continue;
+        }
+        std::type_index type(typeid(*c));
+        auto place = std::find(order_.begin(), order_.end(), c);
+        if (Component* kept = survivors_->Get(type)) {
+            if (std::find(order_.begin(), order_.end(), kept) != order_.end()) {
+                order_.erase(place);
+            } else {
+                *place = kept;
+                carried_.push_back(kept);
+            }
+            sequences_.StopAll(c);
+        } else {
+            survivors_->Adopt(type, std::move(owned_[i]));
+        }
+        owned_.erase(owned_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (Component* kept : heldBefore) {
+        if (std::find(order_.begin(), order_.end(), kept) != order_.end()) continue;
+        order_.push_back(kept);
+        carried_.push_back(kept);
+    }
+}
+
+void Scene::RunCreation() {
+    if (created_) return;
+    SettleSurvivors();
+    // By index: an Awake may add components, which awake in this pass.
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (!CarriedOver(order_[i])) order_[i]->Awake();
+    created_ = true;
+}
+
+void Scene::RunSceneLoaded() {
+    for (std::size_t i = 0; i < carried_.size(); ++i) carried_[i]->OnSceneLoaded();
+}
+
+void Scene::RunStart() {
+    if (started_) return;
+    started_ = true;
+    // Components added from here on start as they are added.
+    const std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (!CarriedOver(order_[i])) order_[i]->Start();
+}
+
+void Scene::Frame() {
+    const float dt = time_.deltaTime;
+    FixedSteps();
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->Update(dt);
+    sequences_.Advance(dt, time_.unscaledDeltaTime);
+    for (std::size_t i = 0; i < objectList_.size(); ++i) {
+        SceneObject* o = objectList_[i];
+        if (o->animator && o->ActiveInHierarchy()) o->animator->Update(dt, *o);
+    }
+    weather_.Step(dt, VisualRandom());
+    RemoveDestroyed();
+}
+
+void Scene::FixedSteps() {
+    constexpr float kStep = Time::kFixedDelta;
+    // Frame times are sums of floats: a carry a hair short of a step is one.
+    constexpr float kTolerance = 1e-6f;
+    fixedCarry_ += time_.deltaTime;
+    while (fixedCarry_ >= kStep - kTolerance) {
+        fixedCarry_ -= kStep;
+        for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->FixedUpdate(kStep);
+        physics_.Step(objectList_, kStep);
+        camera_.Step(kStep, VisualRandom());
+    }
+}
+
+SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(name));
+    SceneObject* object = objects_.back().get();
+    objectList_.push_back(object);
+    if (parent != nullptr) object->SetParent(parent);
+    return *object;
+}
+
+SceneObject* Scene::FindObject(const std::string& name) const {
+    for (SceneObject* o : objectList_)
+        if (!o->destroyed_ && o->name == name) return o;
+    return nullptr;
+}
+
+void Scene::Destroy(SceneObject* object) {
+    if (object == nullptr || object->destroyed_) return;
+    MarkDestroyed(object);
+    anyDestroyed_ = true;
+}
+
+void Scene::MarkDestroyed(SceneObject* object) {
+    object->destroyed_ = true;
+    for (SceneObject* child : object->children_) MarkDestroyed(child);
+}
+
+void Scene::RemoveDestroyed() {
+    if (!anyDestroyed_) return;
+    anyDestroyed_ = false;
+    // Objects put under a destroyed one after it was destroyed go too.
+    for (bool more = true; more;) {
+        more = false;
+        for (SceneObject* o : objectList_) {
+            if (o->destroyed_ || o->parent_ == nullptr || !o->parent_->destroyed_) continue;
+            MarkDestroyed(o);
+            more = true;
+        }
+    }
+    for (SceneObject* o : objectList_)
+        if (o->destroyed_) ForgetObject(o);
+    std::erase_if(objectList_, [](const SceneObject* o) { return o->destroyed_; });
+    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+}
+
+void Scene::ForgetObject(const SceneObject* object) {
+    physics_.Forget(object);
+    if (camera_.followTarget == object) camera_.followTarget = nullptr;
+    for (PointLight& light : lighting_.points)
+        if (light.at == object) light.at = nullptr;
+    SceneObject* parent = object->parent_;
+    if (parent != nullptr && !parent->destroyed_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), object), siblings.end());
+    }
+}
+
+void Scene::AddTemplate(const std::string& name, Template build) { templates_[name] = std::move(build); }
+
+SceneObject* Scene::Instantiate(const std::string& templateName, Vec2 position, SceneObject* parent) {
+    auto it = templates_.find(templateName);
+    if (it == templates_.end() || !it->second) {
+        LogError("Unknown template: " + templateName);
+        return nullptr;
+    }
+    SceneObject& root = it->second(*this, parent);
+    if (root.Parent() != parent) root.SetParent(parent);
+    root.transform.position = position;
+    return &root;
+}
+
+void Scene::LogError(const std::string& text) const {
+    if (services_.log != nullptr) services_.log->Error(text);
+}
+
+Random& Scene::VisualRandom() {
+    return services_.visualRandom != nullptr ? *services_.visualRandom : ownVisualRandom_;
+}
+
+}  // namespace krugl

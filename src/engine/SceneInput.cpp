@@ -1,0 +1,126 @@
+#include <cmath>
+
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+
+namespace krugl {
+
+namespace {
+
+// Whether `a` is drawn beneath `b`: screen over world, then higher z.
+bool Beneath(const SceneObject& a, const SceneObject& b) {
+    bool aScreen = a.space == Space::Screen, bScreen = b.space == Space::Screen;
+    if (aScreen != bScreen) return bScreen;
+    return a.z < b.z;
+}
+
+// The top-most object that `pick` accepts; the later created wins a tie.
+template <class Pick>
+SceneObject* TopMost(const std::vector<SceneObject*>& objects, Pick pick) {
+    SceneObject* best = nullptr;
+    for (SceneObject* o : objects)
+        if (pick(*o) && (best == nullptr || !Beneath(*o, *best))) best = o;
+    return best;
+}
+
+bool Visible(const SceneObject& o) { return o.ActiveInHierarchy() && o.tint.a * o.look.alpha > 0; }
+
+// The top-most object under the point among pressable buttons, pointer
+// blockers and, when asked, active input fields.
+SceneObject* PointerTarget(const Scene& scene, Vec2 point, bool fields) {
+    return TopMost(scene.Objects(), [&](const SceneObject& o) {
+        bool candidate = Scene::Pressable(o) || (o.blocksPointer && Visible(o)) ||
+                         (fields && o.input && o.ActiveInHierarchy());
+        return candidate && scene.ScreenRect(o).Contains(point);
+    });
+}
+
+}  // namespace
+
+bool Scene::Pressable(const SceneObject& object) {
+    return object.button && object.button->interactable && Visible(object);
+}
+
+bool Scene::Press(SceneObject& object) {
+    if (!Pressable(object)) return false;
+    // A copy: the action may change or destroy the button.
+    const std::string action = object.button->action;
+    if (!actions_.Has(action)) {
+        LogError("Button " + object.name + ": unknown action '" + action + "'");
+        return false;
+    }
+    return actions_.Invoke(action);
+}
+
+bool Scene::PressAction(const std::string& boundAction) {
+    for (SceneObject* o : objectList_)
+        if (Pressable(*o) && o->button->action == boundAction) return Press(*o);
+    return false;
+}
+
+bool Scene::PressKey(const std::string& key) {
+    if (key.empty()) return false;
+    SceneObject* button =
+        TopMost(objectList_, [&](const SceneObject& o) { return Pressable(o) && o.button->key == key; });
+    return button != nullptr && Press(*button);
+}
+
+SceneObject* Scene::ButtonAt(Vec2 screenPoint) const {
+    SceneObject* top = PointerTarget(*this, screenPoint, false);
+    return top != nullptr && Pressable(*top) ? top : nullptr;
+}
+
+bool Scene::PointerDown(Vec2 screenPoint) {
+    SceneObject* top = PointerTarget(*this, screenPoint, true);
+    if (top != nullptr && top->input) {
+        Unfocus(top);
+        top->input->focused = true;
+        return true;
+    }
+    Unfocus(nullptr);
+    return top != nullptr && Pressable(*top) && Press(*top);
+}
+
+void Scene::Unfocus(SceneObject* keep) {
+    // By index: onEndEdit may create objects.
+    for (std::size_t i = 0; i < objectList_.size(); ++i) {
+        SceneObject* o = objectList_[i];
+        if (o == keep || !o->input || !o->input->focused) continue;
+        o->input->focused = false;
+        if (o->input->onEndEdit) o->input->onEndEdit(std::string(o->input->text));
+    }
+}
+
+SceneObject* Scene::FocusedInput() const {
+    for (SceneObject* o : objectList_)
+        if (o->input && o->input->focused && o->ActiveInHierarchy()) return o;
+    return nullptr;
+}
+
+float Scene::PixelsPerUnit() const { return kScreenHeight / (2 * camera_.orthographicSize); }
+
+Vec2 Scene::WorldToScreen(Vec2 world) const {
+    Vec2 view = camera_.ViewCentre();
+    float ppu = PixelsPerUnit();
+    return {kScreenWidth / 2.0f + (world.x - view.x) * ppu, kScreenHeight / 2.0f - (world.y - view.y) * ppu};
+}
+
+Scene::Rect Scene::ScreenRect(const SceneObject& object) const {
+    Vec2 size{0, 0};
+    if (object.shape)
+        size = object.shape->size;
+    else if (object.sprite)
+        size = object.sprite->size;
+    else if (object.text)
+        size = object.text->box;
+    Vec2 scaled = size * object.WorldScale();
+    size = {std::fabs(scaled.x), std::fabs(scaled.y)};
+    Vec2 centre = object.WorldPosition();
+    if (object.space == Space::World) {
+        centre = WorldToScreen(centre);
+        size = size * PixelsPerUnit();
+    }
+    return {centre - size * 0.5f, size};
+}
+
+}  // namespace krugl

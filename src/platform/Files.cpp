@@ -1,0 +1,143 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace krugl {
+
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        done += std::size_t(written);
+    }
+    return true;
+}
+
+bool WriteAndSync(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written;
+}
+
+// Makes a rename inside the folder survive a power cut; not every system
+// can open a folder, so a failure here is no failure of the write.
+void SyncFolder(const std::string& dir) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::optional<std::string> ReadAll(int fd) {
+    std::string content;
+    char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) return content;
+        content.append(buffer, std::size_t(got));
+    }
+}
+
+std::string FolderError(const std::string& dir, const std::string& reason) {
+    return "Папка данных недоступна: " + dir + " (" + reason + ")";
+}
+
+}  // namespace
+
+std::optional<Files> Files::Open(const std::string& dir, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    std::string reason;
+    if (ec) {
+        reason = ec.message();
+    } else if (!fs::is_directory(dir, ec)) {
+        reason = "это не папка";
+    } else if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+        reason = std::strerror(errno);
+    }
+    if (reason.empty()) return Files(dir);
+    if (error != nullptr) *error = FolderError(dir, reason);
+    return std::nullopt;
+}
+
+std::string Files::DefaultDir() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') return std::string(dataHome) + "/krugl";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/krugl";
+    return "krugl-data";
+}
+
+std::string Files::PathOf(const std::string& name) const {
+    if (!IsPlainName(name)) return "";
+    return (fs::path(dir_) / name).string();
+}
+
+bool Files::Exists(const std::string& name) const {
+    const std::string path = PathOf(name);
+    std::error_code ec;
+    return !path.empty() && fs::is_regular_file(path, ec);
+}
+
+std::optional<std::string> Files::Read(const std::string& name) const {
+    if (!Exists(name)) return std::nullopt;
+    const int fd = ::open(PathOf(name).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> content = ReadAll(fd);
+    ::close(fd);
+    return content;
+}
+
+bool Files::WriteAtomic(const std::string& name, const std::string& bytes) const {
+    const std::string target = PathOf(name);
+    const std::string temp = PathOf(name + ".tmp");
+    if (target.empty() || temp.empty()) return false;
+    if (!WriteAndSync(temp, bytes) || std::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    SyncFolder(dir_);
+    return true;
+}
+
+bool Files::Copy(const std::string& from, const std::string& to) const {
+    const std::optional<std::string> content = Read(from);
+    return content && WriteAtomic(to, *content);
+}
+
+bool Files::Rename(const std::string& from, const std::string& to) const {
+    const std::string source = PathOf(from);
+    const std::string target = PathOf(to);
+    if (source.empty() || target.empty() || std::rename(source.c_str(), target.c_str()) != 0) return false;
+    SyncFolder(dir_);
+    return true;
+}
+
+bool Files::Remove(const std::string& name) const {
+    const std::string path = PathOf(name);
+    if (path.empty()) return false;
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool Files::IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+}  // namespace krugl

@@ -1,0 +1,97 @@
+#include "platform/sdl/ImageCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace krugl {
+namespace {
+
+bool IsSvg(const std::string& file) {
+    return file.size() > 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
+}
+
+// Turns every pixel white, keeping its alpha.
+void Whiten(SDL_Surface* surface) {
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) row[x] |= 0x00FFFFFFu;
+    }
+    SDL_UnlockSurface(surface);
+}
+
+}  // namespace
+
+ImageCache::ImageCache(SDL_Renderer* renderer, std::string artDir, std::string* failure)
+    : renderer_(renderer), artDir_(std::move(artDir)), failure_(failure) {}
+
+ImageCache::~ImageCache() {
+    for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+}
+
+int ImageCache::Bucket(float pixels) {
+    // Steps of 1.5x: 16, 24, 32, 48, 64, 96, ... up to 2048.
+    int small = 16, large = 24;
+    while (small < 2048) {
+        if (pixels <= float(small)) return small;
+        if (pixels <= float(large)) return large;
+        small *= 2;
+        large *= 2;
+    }
+    return 2048;
+}
+
+ImageCache::Key ImageCache::KeyFor(const std::string& file, float width, float height, bool silhouette) const {
+    if (!IsSvg(file)) return {file, 0, 0, silhouette};
+    return {file, Bucket(std::fabs(width)), Bucket(std::fabs(height)), silhouette};
+}
+
+SDL_Texture* ImageCache::Get(const std::string& file, float width, float height) {
+    return Find(KeyFor(file, width, height, false));
+}
+
+SDL_Texture* ImageCache::Silhouette(const std::string& file, float width, float height) {
+    return Find(KeyFor(file, width, height, true));
+}
+
+SDL_Texture* ImageCache::Find(const Key& key) {
+    auto it = textures_.find(key);
+    if (it != textures_.end()) return it->second;
+    if (failed_.count(key.file)) return nullptr;
+    return Load(key);
+}
+
+SDL_Surface* ImageCache::LoadSurface(const Key& key, const std::string& path) const {
+    if (key.width == 0) return IMG_Load(path.c_str());
+    SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
+    if (!source) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, key.width, key.height);
+    SDL_RWclose(source);
+    return surface;
+}
+
+SDL_Texture* ImageCache::Load(const Key& key) {
+    const std::string path = artDir_ + "/" + key.file;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* loaded = LoadSurface(key, path)) {
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (surface) {
+            if (key.silhouette) Whiten(surface);
+            texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (!texture) {
+        failed_.insert(key.file);
+        if (failure_->empty()) *failure_ = "missing asset: " + path;
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    textures_[key] = texture;
+    return texture;
+}
+
+}  // namespace krugl

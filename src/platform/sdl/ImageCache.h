@@ -1,0 +1,48 @@
+#pragma once
+#include <SDL.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace krugl {
+
+// Pictures from <assets>/art as textures, cached by file and pixel size.
+// SVGs are rasterised at a size bucket at or above the size asked for, so
+// small changes of size reuse one texture; PNGs load at their own size.
+// A file that cannot be loaded is reported once through `failure` and not
+// tried again.
+class ImageCache {
+public:
+    ImageCache(SDL_Renderer* renderer, std::string artDir, std::string* failure);
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // The picture for drawing at about `width` x `height` pixels.
+    SDL_Texture* Get(const std::string& file, float width, float height);
+    // The same picture's shape in plain white (its alpha kept), for flashes.
+    SDL_Texture* Silhouette(const std::string& file, float width, float height);
+
+    static int Bucket(float pixels);
+
+private:
+    struct Key {
+        std::string file;
+        int width, height;
+        bool silhouette;
+        friend auto operator<=>(const Key&, const Key&) = default;
+    };
+    Key KeyFor(const std::string& file, float width, float height, bool silhouette) const;
+    SDL_Texture* Find(const Key& key);
+    SDL_Texture* Load(const Key& key);
+    SDL_Surface* LoadSurface(const Key& key, const std::string& path) const;
+
+    SDL_Renderer* renderer_;
+    std::string artDir_;
+    std::string* failure_;
+    std::map<Key, SDL_Texture*> textures_;
+    std::set<std::string> failed_;
+};
+
+}  // namespace krugl

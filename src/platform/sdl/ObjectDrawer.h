@@ -1,0 +1,52 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/SceneObject.h"
+#include "platform/sdl/ImageCache.h"
+#include "platform/sdl/ShapeMesh.h"
+#include "platform/sdl/TextCache.h"
+
+namespace krugl {
+
+// How one object lands on the screen this frame.
+struct Placement {
+    Vec2 centre;        // pixels
+    float unit = 1;     // pixels per unit of the object's space
+    Vec2 scale{1, 1};   // the parents' and own scale, times the animated look
+    Vec2 baseScale{1, 1};  // the same without the animated look (picks picture sizes)
+    float angle = 0;    // SDL degrees, clockwise on screen
+    bool flipX = false;
+    Color colour;       // tint x button colour x light; alpha with look and fade
+    Color light{1, 1, 1, 1};  // the light alone, for outlines and shadows
+    Color flash{1, 1, 1, 0};
+};
+
+// Draws one scene object: its shape (shadow, fill, outline), its picture,
+// then its text, clipped to its image fill.
+class ObjectDrawer {
+public:
+    ObjectDrawer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts);
+
+    void Draw(const SceneObject& object, const Placement& place);
+
+    static SDL_Color ToSdl(Color c);
+
+private:
+    void DrawShape(const Shape& shape, const Placement& place);
+    void DrawPicture(const SceneObject& object, const Placement& place);
+    void DrawText(const Text& text, const Placement& place);
+    // The object's size in pixels, for its fill clip.
+    Vec2 PixelSize(const SceneObject& object, const Placement& place) const;
+    bool SetFillClip(const ImageFill& fill, Vec2 size, const Placement& place);
+
+    SDL_Renderer* renderer_;
+    ImageCache& images_;
+    TextCache& texts_;
+    ShapeMesh mesh_;
+    std::vector<Vec2> outer_, inner_;
+};
+
+}  // namespace krugl

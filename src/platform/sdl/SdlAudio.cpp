@@ -1,0 +1,149 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/sdl/ClipResample.h"
+
+namespace krugl {
+
+SdlAudio::Chunk::~Chunk() {
+    if (chunk) Mix_FreeChunk(chunk);
+}
+
+SdlAudio::SdlAudio(Log& log) : log_(log) {}
+
+SdlAudio::~SdlAudio() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    sources_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::Open() {
+    if (open_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.Debug(std::string("Звук недоступен: ") + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        log_.Debug(std::string("Звук недоступен: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);
+    Mix_AllocateChannels(kPoolChannels);
+    Mix_GroupChannels(0, kPoolChannels - 1, 1);
+    open_ = true;
+    return true;
+}
+
+int SdlAudio::MixVolume(float volume) {
+    return int(std::lround(std::fmin(std::fmax(volume, 0.0f), 1.0f) * MIX_MAX_VOLUME));
+}
+
+SdlAudio::Source* SdlAudio::Find(const std::string& name) {
+    auto it = sources_.find(name);
+    return it == sources_.end() ? nullptr : &it->second;
+}
+
+const SdlAudio::Source* SdlAudio::Find(const std::string& name) const {
+    auto it = sources_.find(name);
+    return it == sources_.end() ? nullptr : &it->second;
+}
+
+void SdlAudio::AddSource(const std::string& name, const SoundClip& clip, float volume, float pitch, bool loop) {
+    if (Source* old = Find(name); old && open_) Mix_HaltChannel(old->channel);
+    Source& source = sources_[name];
+    const int channel = source.channel;
+    source = Source{};
+    source.clip = clip;
+    source.volume = volume;
+    source.pitch = pitch;
+    source.loop = loop;
+    source.channel = channel;
+    if (!open_ || source.channel >= 0) return;
+    source.channel = Mix_AllocateChannels(-1);
+    Mix_AllocateChannels(source.channel + 1);
+}
+
+Mix_Chunk* SdlAudio::ChunkFor(Source& source) {
+    const int key = int(std::lround(source.pitch * 1000));
+    std::unique_ptr<Chunk>& slot = source.chunks[key];
+    if (!slot) {
+        slot = std::make_unique<Chunk>();
+        slot->pcm = ResampleClip(source.clip, source.pitch, rate_, channels_);
+        if (!slot->pcm.empty()) {
+            slot->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(slot->pcm.data()),
+                                            Uint32(slot->pcm.size() * sizeof(std::int16_t)));
+        }
+    }
+    return slot->chunk;
+}
+
+void SdlAudio::Play(const std::string& name) {
+    Source* source = Find(name);
+    if (!open_ || !source) return;
+    Mix_Chunk* chunk = ChunkFor(*source);
+    if (!chunk) return;
+    Mix_HaltChannel(source->channel);
+    Mix_Volume(source->channel, MixVolume(source->volume));
+    Mix_PlayChannel(source->channel, chunk, source->loop ? -1 : 0);
+}
+
+void SdlAudio::PlayOnce(const std::string& name) {
+    Source* source = Find(name);
+    if (!open_ || !source) return;
+    Mix_Chunk* chunk = ChunkFor(*source);
+    if (!chunk) return;
+    int channel = Mix_GroupAvailable(1);
+    if (channel < 0) {
+        channel = Mix_GroupOldest(1);
+        Mix_HaltChannel(channel);
+    }
+    Mix_Volume(channel, MixVolume(source->volume));
+    Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlAudio::Stop(const std::string& name) {
+    const Source* source = Find(name);
+    if (open_ && source) Mix_HaltChannel(source->channel);
+}
+
+bool SdlAudio::IsPlaying(const std::string& name) const {
+    const Source* source = Find(name);
+    return open_ && source && Mix_Playing(source->channel) != 0;
+}
+
+void SdlAudio::SetPitch(const std::string& name, float pitch) {
+    Source* source = Find(name);
+    if (!source || pitch <= 0 || source->pitch == pitch) return;
+    source->pitch = pitch;
+    // Mixer has no pitch control: a looping sound restarts on its new copy.
+    if (source->loop && IsPlaying(name)) Play(name);
+}
+
+void SdlAudio::SetVolume(const std::string& name, float volume) {
+    Source* source = Find(name);
+    if (!source) return;
+    source->volume = volume;
+    if (open_) Mix_Volume(source->channel, MixVolume(volume));
+}
+
+void SdlAudio::SetLoop(const std::string& name, bool loop) {
+    if (Source* source = Find(name)) source->loop = loop;
+}
+
+void SdlAudio::PauseAll(bool paused) {
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}
+
+}  // namespace krugl

@@ -1,0 +1,137 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+
+namespace krugl {
+namespace {
+
+constexpr Color kSky = Color::Rgb(150, 205, 240);
+constexpr SDL_Color kLetterbox{14, 10, 24, 255};
+
+Color ObjectColour(const SceneObject& object) {
+    Color colour = object.tint;
+    if (object.button) colour = colour * (object.button->interactable ? object.button->color
+                                                                     : object.button->disabledColor);
+    colour.a *= object.look.alpha;
+    auto fade = object.material.find("_Fade");
+    if (fade != object.material.end()) colour.a *= fade->second;
+    return colour;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir) {
+    renderer_ = SDL_CreateRenderer(window, -1, rendererFlags);
+    if (!renderer_) {
+        failure_ = std::string("cannot create the renderer: ") + SDL_GetError();
+        return;
+    }
+    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
+                               kScreenHeight);
+    if (!frame_) {
+        failure_ = std::string("cannot create the frame texture: ") + SDL_GetError();
+        return;
+    }
+    SetUp(assetDir);
+}
+
+SdlRenderer::SdlRenderer(const std::string& assetDir) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        failure_ = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
+        return;
+    }
+    SetUp(assetDir);
+}
+
+void SdlRenderer::SetUp(const std::string& assetDir) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    images_ = std::make_unique<ImageCache>(renderer_, assetDir + "/art", &failure_);
+    texts_ = std::make_unique<TextCache>(renderer_, assetDir + "/fonts", &failure_);
+    drawer_ = std::make_unique<ObjectDrawer>(renderer_, *images_, *texts_);
+    effects_ = std::make_unique<WorldEffects>(renderer_);
+}
+
+SdlRenderer::~SdlRenderer() {
+    effects_.reset();
+    drawer_.reset();
+    texts_.reset();
+    images_.reset();
+    if (frame_) SDL_DestroyTexture(frame_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::Render(const Scene& scene) {
+    if (!drawer_) return;
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    const Color light = scene.lighting().GlobalFactor();
+    const SDL_Color sky = ObjectDrawer::ToSdl(kSky * light);
+    SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, 255);
+    SDL_RenderClear(renderer_);
+
+    DrawSpace(scene, Space::World, light);
+    effects_->DrawLights(scene);
+    effects_->DrawWeather(scene, light);
+    DrawSpace(scene, Space::Screen, Color{1, 1, 1, 1});
+
+    if (!frame_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
+
+void SdlRenderer::DrawSpace(const Scene& scene, Space space, Color light) {
+    // Objects() is in creation order, so a stable sort by z keeps it within a z.
+    order_.clear();
+    for (const SceneObject* object : scene.Objects()) {
+        if (object->space == space && !object->Destroyed() && object->ActiveInHierarchy()) order_.push_back(object);
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [](const SceneObject* a, const SceneObject* b) { return a->z < b->z; });
+    for (const SceneObject* object : order_) drawer_->Draw(*object, Place(scene, *object, light));
+}
+
+Placement SdlRenderer::Place(const Scene& scene, const SceneObject& object, Color light) const {
+    Placement place;
+    const Vec2 at = object.WorldPosition() + object.look.offset;
+    const bool world = object.space == Space::World;
+    place.centre = world ? scene.WorldToScreen(at) : at;
+    place.unit = world ? scene.PixelsPerUnit() : 1.0f;
+    place.baseScale = object.WorldScale();
+    place.scale = place.baseScale * object.look.scale;
+    place.angle = -object.transform.rotation;
+    place.flipX = object.transform.flipX != (place.scale.x < 0);
+    place.light = light;
+    place.colour = ObjectColour(object) * light;
+    place.flash = object.look.flash;
+    return place;
+}
+
+void SdlRenderer::Present() {
+    if (frame_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::SaveScreenshot(const std::string& path) {
+    if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
+    if (!frame_) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!shot) return false;
+    SDL_SetRenderTarget(renderer_, frame_);
+    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_XRGB8888, shot->pixels, shot->pitch) == 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    const bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return saved;
+}
+
+}  // namespace krugl

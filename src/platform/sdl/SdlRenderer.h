@@ -1,0 +1,55 @@
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/SceneObject.h"
+#include "platform/Renderer.h"
+#include "platform/sdl/ImageCache.h"
+#include "platform/sdl/ObjectDrawer.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/WorldEffects.h"
+
+namespace krugl {
+
+class Scene;
+
+// The SDL2 renderer. In a window it draws each frame into a 540x960
+// texture shown letterboxed; offscreen it draws into a 540x960 surface
+// with the software renderer, which needs no display (screenshots, tests).
+// Fonts come from <assets>/fonts, pictures from <assets>/art.
+class SdlRenderer : public Renderer {
+public:
+    // The window must outlive the renderer.
+    SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir);
+    explicit SdlRenderer(const std::string& assetDir);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    void Render(const Scene& scene) override;
+    void Present() override;
+    bool SaveScreenshot(const std::string& path) override;
+    const std::string& Failure() const override { return failure_; }
+
+    const TextCache* Texts() const { return texts_.get(); }
+
+private:
+    void SetUp(const std::string& assetDir);
+    void DrawSpace(const Scene& scene, Space space, Color light);
+    Placement Place(const Scene& scene, const SceneObject& object, Color light) const;
+
+    SDL_Surface* surface_ = nullptr;  // offscreen only
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* frame_ = nullptr;    // window only
+    std::string failure_;
+    std::unique_ptr<ImageCache> images_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<ObjectDrawer> drawer_;
+    std::unique_ptr<WorldEffects> effects_;
+    std::vector<const SceneObject*> order_;
+};
+
+}  // namespace krugl

@@ -1,0 +1,25 @@
+#pragma once
+#include <SDL.h>
+
+#include "platform/Device.h"
+#include "platform/Log.h"
+
+namespace krugl {
+
+// Rumble on the first haptic device; without one, a debug line instead.
+class SdlVibration : public Vibration {
+public:
+    explicit SdlVibration(Log& log);
+    ~SdlVibration() override;
+    SdlVibration(const SdlVibration&) = delete;
+    SdlVibration& operator=(const SdlVibration&) = delete;
+
+    void Vibrate(int milliseconds) override;
+
+private:
+    Log& log_;
+    bool subsystem_ = false;
+    SDL_Haptic* haptic_ = nullptr;
+};
+
+}  // namespace krugl

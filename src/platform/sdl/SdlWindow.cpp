@@ -1,0 +1,130 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Screen.h"
+
+namespace krugl {
+namespace {
+
+constexpr float kDesktopShare = 0.9f;
+
+// 90% of the usable desktop height, at 9:16.
+void StartSize(int* width, int* height) {
+    *width = kScreenWidth;
+    *height = kScreenHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    int h = int(float(usable.h) * kDesktopShare);
+    int w = h * kScreenWidth / kScreenHeight;
+    if (w > usable.w) {
+        w = int(float(usable.w) * kDesktopShare);
+        h = w * kScreenHeight / kScreenWidth;
+    }
+    *width = w;
+    *height = h;
+}
+
+}  // namespace
+
+bool SdlWindow::DisplayAvailable(std::string* why) {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+    if (why) *why = "Нет дисплея: не заданы DISPLAY и WAYLAND_DISPLAY (без окна: --headless)";
+    return false;
+#else
+    (void)why;
+    return true;
+#endif
+}
+
+Vec2 SdlWindow::WindowToLogical(Vec2 normalised, int windowWidth, int windowHeight) {
+    const float w = float(std::max(windowWidth, 1)), h = float(std::max(windowHeight, 1));
+    const float scale = std::min(w / kScreenWidth, h / kScreenHeight);
+    const float left = (w - kScreenWidth * scale) / 2, top = (h - kScreenHeight * scale) / 2;
+    return {(normalised.x * w - left) / scale, (normalised.y * h - top) / scale};
+}
+
+const char* SdlWindow::KeyName(SDL_Keycode key) {
+    static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    if (key >= SDLK_0 && key <= SDLK_9) return kDigits[key - SDLK_0];
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return kDigits[key - SDLK_KP_1 + 1];
+    switch (key) {
+        case SDLK_KP_0: return "0";
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: return "-";
+        case SDLK_BACKSPACE: return "Backspace";
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return "Return";
+        case SDLK_ESCAPE: return "Escape";
+        case SDLK_F11: return "F11";
+        default: return nullptr;
+    }
+}
+
+SdlWindow::SdlWindow(bool softwareRendering) {
+    if (softwareRendering) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    video_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!video_) {
+        error_ = std::string("Не удалось открыть окно: ") + SDL_GetError();
+        return;
+    }
+    int width = 0, height = 0;
+    StartSize(&width, &height);
+    window_ = SDL_CreateWindow("Кругл", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) error_ = std::string("Не удалось открыть окно: ") + SDL_GetError();
+}
+
+SdlWindow::~SdlWindow() {
+    if (window_) SDL_DestroyWindow(window_);
+    if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    if (!window_) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+InputFrame SdlWindow::Poll() {
+    InputFrame frame;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) OnEvent(event, frame);
+    return frame;
+}
+
+void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
+    switch (event.type) {
+        case SDL_QUIT: frame.quit = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touches also arrive as mouse clicks; they are taken as fingers.
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                frame.pointerDowns.push_back({float(event.button.x), float(event.button.y)});
+            }
+            break;
+        case SDL_FINGERDOWN: {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window_, &w, &h);
+            frame.pointerDowns.push_back(WindowToLogical({event.tfinger.x, event.tfinger.y}, w, h));
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (event.key.repeat) break;
+            const char* name = KeyName(event.key.keysym.sym);
+            if (!name) break;
+            if (event.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+            frame.keys.emplace_back(name);
+            break;
+        }
+        case SDL_TEXTINPUT: frame.texts.emplace_back(event.text.text); break;
+        default: break;
+    }
+}
+
+}  // namespace krugl

@@ -1,0 +1,51 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace krugl {
+
+// What the player did since the last poll.
+struct InputFrame {
+    bool quit = false;
+    std::vector<Vec2> pointerDowns;  // logical 540x960 pixels
+    std::vector<std::string> keys;   // "0".."9", "-", "Backspace", "Return", "Escape", "F11"
+    std::vector<std::string> texts;  // typed UTF-8 text
+};
+
+// The game's desktop window: 9:16, resizable, sized to fit the desktop.
+// It owns SDL's video subsystem; a renderer made on it must go first.
+class SdlWindow {
+public:
+    // Whether a window can be opened at all, asked before SDL starts; when
+    // not, `why` gets one line telling the player.
+    static bool DisplayAvailable(std::string* why);
+    // A point in normalised window coordinates (0..1) to logical pixels of
+    // the letterboxed 540x960 screen in a window of this size.
+    static Vec2 WindowToLogical(Vec2 normalised, int windowWidth, int windowHeight);
+    static const char* KeyName(SDL_Keycode key);
+
+    // `softwareRendering` keeps SDL from copying frames through OpenGL.
+    explicit SdlWindow(bool softwareRendering);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* Handle() const { return window_; }
+    const std::string& Error() const { return error_; }  // empty when the window is open
+
+    InputFrame Poll();
+    void ToggleFullscreen();
+
+private:
+    void OnEvent(const SDL_Event& event, InputFrame& frame);
+
+    SDL_Window* window_ = nullptr;
+    bool video_ = false;
+    std::string error_;
+};
+
+}  // namespace krugl

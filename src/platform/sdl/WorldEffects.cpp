@@ -1,0 +1,98 @@
+#include "platform/sdl/WorldEffects.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Scene.h"
+#include "platform/sdl/ObjectDrawer.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kGlowSize = 128;
+constexpr float kStreakWidth = 1.5f;
+constexpr Color kRain = Color::Rgb(175, 215, 255, 0.55f);
+constexpr Color kSnow = Color::Rgb(255, 255, 255, 0.9f);
+
+}  // namespace
+
+WorldEffects::WorldEffects(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+WorldEffects::~WorldEffects() {
+    if (glow_) SDL_DestroyTexture(glow_);
+}
+
+SDL_Texture* WorldEffects::Glow() {
+    if (glow_) return glow_;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kGlowSize, kGlowSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    const float half = kGlowSize / 2.0f;
+    for (int y = 0; y < kGlowSize; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < kGlowSize; ++x) {
+            const float d = std::hypot(x + 0.5f - half, y + 0.5f - half) / half;
+            const float t = Clamp01(1 - d);
+            const auto alpha = Uint32(t * t * 255.0f + 0.5f);
+            row[x] = (alpha << 24) | 0x00FFFFFFu;
+        }
+    }
+    glow_ = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (glow_) SDL_SetTextureBlendMode(glow_, SDL_BLENDMODE_ADD);
+    return glow_;
+}
+
+void WorldEffects::DrawLights(const Scene& scene) {
+    const float unit = scene.PixelsPerUnit();
+    for (const PointLight& light : scene.lighting().points) {
+        if (!light.enabled || !light.at || !light.at->ActiveInHierarchy() || light.intensity <= 0) continue;
+        SDL_Texture* glow = Glow();
+        if (!glow) return;
+        const Vec2 centre = scene.WorldToScreen(light.at->WorldPosition());
+        const float size = 2 * light.radius * unit;
+        const SDL_FRect dst{centre.x - size / 2, centre.y - size / 2, size, size};
+        const Color c = light.color;
+        const SDL_Color mod = ObjectDrawer::ToSdl(
+            {c.r * light.intensity, c.g * light.intensity, c.b * light.intensity, c.a});
+        SDL_SetTextureColorMod(glow, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(glow, mod.a);
+        SDL_RenderCopyF(renderer_, glow, nullptr, &dst);
+    }
+}
+
+void WorldEffects::AddQuad(const Vec2 corners[4], SDL_Color colour) {
+    const int first = int(vertices_.size());
+    for (int i = 0; i < 4; ++i) vertices_.push_back({{corners[i].x, corners[i].y}, colour, {0, 0}});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void WorldEffects::DrawWeather(const Scene& scene, Color light) {
+    const auto& particles = scene.weather().Particles();
+    if (particles.empty()) return;
+    vertices_.clear();
+    indices_.clear();
+    const float unit = scene.PixelsPerUnit();
+    const SDL_Color rain = ObjectDrawer::ToSdl(kRain * light);
+    const SDL_Color snow = ObjectDrawer::ToSdl(kSnow * light);
+    for (const Weather::Particle& p : particles) {
+        const Vec2 at = scene.WorldToScreen(p.position);
+        if (p.snow) {
+            const float r = std::clamp(p.size * unit, 2.0f, 8.0f) / 2;
+            const Vec2 flake[4] = {{at.x, at.y - r}, {at.x + r, at.y}, {at.x, at.y + r}, {at.x - r, at.y}};
+            AddQuad(flake, snow);
+            continue;
+        }
+        // Along the fall on screen (y down there).
+        Vec2 dir{p.velocity.x, -p.velocity.y};
+        const float length = dir.Length();
+        dir = length > 0 ? dir * (1 / length) : Vec2{0, 1};
+        const Vec2 tail = at - dir * std::clamp(p.size * unit * 0.5f, 6.0f, 24.0f);
+        const Vec2 side = Vec2{-dir.y, dir.x} * (kStreakWidth / 2);
+        const Vec2 streak[4] = {at + side, at - side, tail - side, tail + side};
+        AddQuad(streak, rain);
+    }
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+}
+
+}  // namespace krugl

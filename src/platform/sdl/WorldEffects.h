@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace krugl {
+
+class Scene;
+
+// What the renderer lays over the drawn world: the glow of point lights
+// and the rain and snow particles.
+class WorldEffects {
+public:
+    explicit WorldEffects(SDL_Renderer* renderer);
+    ~WorldEffects();
+    WorldEffects(const WorldEffects&) = delete;
+    WorldEffects& operator=(const WorldEffects&) = delete;
+
+    // A soft radial glow at each enabled light, added to what is below.
+    void DrawLights(const Scene& scene);
+    // Rain as short light-blue streaks, snow as small white flakes.
+    void DrawWeather(const Scene& scene, Color light);
+
+private:
+    SDL_Texture* Glow();
+    void AddQuad(const Vec2 corners[4], SDL_Color colour);
+
+    SDL_Renderer* renderer_;
+    SDL_Texture* glow_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace krugl

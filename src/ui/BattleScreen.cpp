@@ -1,0 +1,147 @@
+#include "ui/BattleScreen.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "ui/Animations.h"
+#include "ui/Style.h"
+#include "ui/Widgets.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kHudZ = 10;
+constexpr int kBattleLogLines = 5;
+
+// The pad: five columns, three rows; a key spans `span` columns.
+struct PadKey {
+    const char* name;
+    const char* label;  // drawn text, or empty when an icon is drawn
+    const char* icon;
+    const char* action;
+    const char* key;  // keyboard key
+    Color face;
+    int row, column, span;
+};
+
+constexpr PadKey kPad[] = {
+    {"Pad1", "1", "", "MathManager.EnterNumber(1)", "1", style::kDigit, 0, 0, 1},
+    {"Pad2", "2", "", "MathManager.EnterNumber(2)", "2", style::kDigit, 0, 1, 1},
+    {"Pad3", "3", "", "MathManager.EnterNumber(3)", "3", style::kDigit, 0, 2, 1},
+    {"Pad4", "4", "", "MathManager.EnterNumber(4)", "4", style::kDigit, 0, 3, 1},
+    {"Pad5", "5", "", "MathManager.EnterNumber(5)", "5", style::kDigit, 0, 4, 1},
+    {"Pad6", "6", "", "MathManager.EnterNumber(6)", "6", style::kDigit, 1, 0, 1},
+    {"Pad7", "7", "", "MathManager.EnterNumber(7)", "7", style::kDigit, 1, 1, 1},
+    {"Pad8", "8", "", "MathManager.EnterNumber(8)", "8", style::kDigit, 1, 2, 1},
+    {"Pad9", "9", "", "MathManager.EnterNumber(9)", "9", style::kDigit, 1, 3, 1},
+    {"Pad0", "0", "", "MathManager.EnterNumber(0)", "0", style::kDigit, 1, 4, 1},
+    {"PadSign", "", "icon_sign.svg", "MathManager.EnterNumber(10)", "-", style::kSign, 2, 0, 1},
+    {"PadClear", "", "icon_clear.svg", "MathManager.ClearAnswer", "Backspace", style::kClear, 2, 1, 1},
+    {"PadCheck", "", "icon_check.svg", "MathManager.CheckAnswer", "Return", style::kCheck, 2, 2, 3},
+};
+
+constexpr float kPadLeft = 12, kPadTop = 728;
+constexpr float kKeyWidth = 96, kKeyHeight = 68, kKeyGap = 9, kRowGap = 8;
+
+void BuildPad(Scene& scene) {
+    for (const PadKey& k : kPad) {
+        const float width = k.span * kKeyWidth + (k.span - 1) * kKeyGap;
+        const Vec2 centre{kPadLeft + k.column * (kKeyWidth + kKeyGap) + width / 2,
+                          kPadTop + k.row * (kKeyHeight + kRowGap) + kKeyHeight / 2};
+        SceneObject& button = MakeButton(scene, k.name, centre, {width, kKeyHeight}, k.face, k.action, k.key,
+                                         kHudZ);
+        if (*k.label)
+            MakeText(scene, std::string(k.name) + "Label", k.label, {0, -2}, {width, kKeyHeight}, 40,
+                     style::kInk, kHudZ + 1, &button);
+        else
+            MakeIcon(scene, std::string(k.name) + "Icon", k.icon, {0, 0}, 46, kHudZ + 1, &button);
+    }
+}
+
+void BuildHud(Scene& scene) {
+    SceneObject& bar = MakePanel(scene, "HudBar", {270, 44}, {524, 76}, style::kPanel, 26, kHudZ);
+    bar.shape->shadow = true;
+    MakeIcon(scene, "LevelIcon", "icon_level.svg", {40, 44}, 60, kHudZ + 1);
+    MakeText(scene, "LevelText", "1", {40, 47}, {40, 30}, 22, style::kInk, kHudZ + 2);
+    MakeIcon(scene, "HpIcon", "icon_hp.svg", {92, 44}, 34, kHudZ + 1);
+    MakeText(scene, "HpText", "100", {142, 46}, {66, 34}, 24, style::kWhite, kHudZ + 1, nullptr, Align::Left);
+    for (int i = 0; i < 3; ++i)
+        MakeIcon(scene, "Heart" + std::to_string(i), "icon_heart.svg", {226.0f + 36 * i, 44}, 34, kHudZ + 1);
+    MakeIcon(scene, "CrooglIcon", "icon_croogl.svg", {352, 44}, 36, kHudZ + 1);
+    MakeText(scene, "CrooglText", "0", {402, 46}, {60, 34}, 24, style::kGold, kHudZ + 1, nullptr, Align::Left);
+    MakeIcon(scene, "CrystalIcon", "icon_crystal.svg", {454, 44}, 34, kHudZ + 1);
+    MakeText(scene, "CrystalText", "0", {500, 46}, {50, 34}, 24, style::kSign, kHudZ + 1, nullptr, Align::Left);
+}
+
+void BuildBattleLog(Scene& scene) {
+    MakePanel(scene, "BattleLog", {270, 168}, {516, 132}, style::kPanelSoft, 18, kHudZ);
+    for (int i = 0; i < kBattleLogLines; ++i)
+        MakeText(scene, "LogLine" + std::to_string(i), "", {270, 118.0f + 25 * i}, {492, 24}, style::kTextSmall,
+                 style::kWhite, kHudZ + 1, nullptr, Align::Left);
+}
+
+void BuildTimerBar(Scene& scene) {
+    MakePanel(scene, "TimerBack", {284, 540}, {440, 26}, style::kTimerBack, 13, kHudZ);
+    SceneObject& fill = MakePanel(scene, "TimerFill", {284, 540}, {440, 26}, style::kTimerFill, 13, kHudZ + 1);
+    fill.fill = ImageFill{ImageFill::Horizontal, 1};
+    MakeIcon(scene, "TimerIcon", "icon_timer.svg", {36, 540}, 40, kHudZ + 2);
+    MakeText(scene, "TimerText", "", {284, 541}, {440, 26}, 20, style::kInk, kHudZ + 2);
+}
+
+void BuildTaskAndAnswer(Scene& scene) {
+    SceneObject& desk = MakePanel(scene, "PadDesk", {270, 772}, {548, 440}, style::kDesk, 30, kHudZ - 1);
+    desk.shape->shadow = true;
+    SceneObject& task = MakePanel(scene, "TaskPanel", {270, 600}, {516, 80}, style::kPaper, 24, kHudZ);
+    task.shape->outline = style::kInk;
+    task.shape->outlineWidth = 3;
+    task.shape->shadow = true;
+    MakeText(scene, "TaskText", "Набери ответ", {270, 600}, {500, 76}, style::kTextLarge, style::kInk,
+             kHudZ + 1);
+    SceneObject& answer = MakePanel(scene, "AnswerBox", {270, 682}, {300, 64}, style::kWhite, 20, kHudZ);
+    answer.shape->outline = style::kInk;
+    answer.shape->outlineWidth = 3;
+    MakeText(scene, "AnswerText", "", {270, 682}, {290, 60}, 44, style::kInk, kHudZ + 1);
+}
+
+// World band, in world units: the camera shows 10 units of height, the
+// ground line sits at y = 0.4 (just above the timer bar).
+constexpr float kGroundY = 0.4f;
+
+SceneObject& MakeWorldSprite(Scene& scene, const std::string& name, const std::string& image, Vec2 position,
+                             Vec2 size, int z) {
+    SceneObject& o = scene.CreateObject(name);
+    o.space = Space::World;
+    o.transform.position = position;
+    o.sprite = Sprite{image, size};
+    o.z = z;
+    return o;
+}
+
+void BuildBand(Scene& scene) {
+    MakeWorldSprite(scene, "BgSky", "bg_zel_sky.svg", {0, 2.6f}, {11.25f, 7.5f}, 0);
+    MakeWorldSprite(scene, "BgFar", "bg_zel_far.svg", {0, 2.2f}, {11.25f, 7.5f}, 1);
+    MakeWorldSprite(scene, "BgMid", "bg_zel_mid.svg", {0, 2.0f}, {11.25f, 7.5f}, 2);
+    MakeWorldSprite(scene, "Platform", "bg_zel_ground.svg", {0, kGroundY - 0.55f}, {11.25f, 2.08f}, 3);
+
+    SceneObject& player = MakeWorldSprite(scene, "PlayerFigure", "player_he.svg", {-1.5f, kGroundY + 1.05f},
+                                          {2.2f, 2.2f}, 10);
+    player.AddAnimator().SetController(IdleAnimations());
+    SceneObject& mob = MakeWorldSprite(scene, "MobFigure", "mob_zel_01.svg", {1.5f, kGroundY + 0.95f},
+                                       {2.0f, 2.0f}, 10);
+    mob.AddAnimator().SetController(IdleAnimations());
+}
+
+}  // namespace
+
+void BuildBattleScreen(Scene& scene) {
+    BuildBand(scene);
+    BuildHud(scene);
+    BuildBattleLog(scene);
+    BuildTimerBar(scene);
+    BuildTaskAndAnswer(scene);
+    BuildPad(scene);
+}
+
+}  // namespace krugl

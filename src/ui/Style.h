@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Math.h"
+
+namespace krugl::style {
+
+// One palette and three text sizes for every screen.
+inline constexpr Color kInk = Color::Rgb(45, 36, 71);           // outlines, dark text
+inline constexpr Color kPaper = Color::Rgb(255, 251, 240);       // light panels
+inline constexpr Color kPanel = Color::Rgb(72, 56, 120, 0.92f);  // dark panels
+inline constexpr Color kPanelSoft = Color::Rgb(40, 30, 70, 0.38f);
+inline constexpr Color kDesk = Color::Rgb(98, 78, 156);  // behind the task and the pad
+inline constexpr Color kDigit = Color::Rgb(255, 214, 102);       // pad digits
+inline constexpr Color kSign = Color::Rgb(140, 200, 255);
+inline constexpr Color kClear = Color::Rgb(255, 150, 140);
+inline constexpr Color kCheck = Color::Rgb(120, 214, 120);
+inline constexpr Color kTimerBack = Color::Rgb(60, 44, 100);
+inline constexpr Color kTimerFill = Color::Rgb(255, 176, 59);
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kGold = Color::Rgb(255, 200, 60);
+
+inline constexpr int kTextSmall = 18;
+inline constexpr int kTextMedium = 28;
+inline constexpr int kTextLarge = 48;
+
+}  // namespace krugl::style

@@ -1,0 +1,279 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineKit.h"
+
+using namespace krugl;
+
+namespace {
+
+struct ContactsTest : ::testing::Test {
+    EngineKit kit;
+    Scene scene{"Game", kit.services, kit.time};
+    std::vector<std::string> contacts;
+
+    SceneObject& Ball(const std::string& name, Vec2 at, Vec2 velocity = {0, 0}) {
+        SceneObject& o = scene.CreateObject(name);
+        o.transform.position = at;
+        Body& body = o.AddBody();
+        body.radius = 0.5f;
+        body.velocity = velocity;
+        body.onTriggerEnter = [this, &o](SceneObject& other) { contacts.push_back(o.name + ">" + other.name); };
+        return o;
+    }
+    void Step() { scene.physics().Step(scene.Objects(), Time::kFixedDelta); }
+};
+
+TEST_F(ContactsTest, APairIsReportedOnceUntilItSeparates) {
+    SceneObject& mover = Ball("mover", {-1.5f, 0}, {25, 0});  // half a unit a step
+    Ball("wall", {0, 0});
+    Step();  // at -1: touching at the edge is not an overlap
+    EXPECT_TRUE(contacts.empty());
+    Step();  // -0.5
+    Step();  // 0
+    Step();  // 0.5
+    EXPECT_EQ(contacts, (std::vector<std::string>{"mover>wall", "wall>mover"}));
+    Step();  // 1: apart
+    mover.body->velocity = {-25, 0};
+    Step();  // 0.5 again
+    EXPECT_EQ(contacts.size(), 4u);
+    EXPECT_FLOAT_EQ(mover.transform.position.x, 0.5f);
+}
+
+TEST_F(ContactsTest, ReportsSkipObjectsEndedByAnEarlierReport) {
+    SceneObject& hunter = Ball("hunter", {0, 0});
+    Ball("prey", {0.5f, 0});
+    SceneObject& bystander = Ball("bystander", {-0.5f, 0});
+    SceneObject& shield = Ball("shield", {0, 0.5f});
+    hunter.body->onTriggerEnter = [&](SceneObject& other) {
+        contacts.push_back("hunter>" + other.name);
+        scene.Destroy(&bystander);
+        shield.body->enabled = false;
+    };
+    Step();
+    // hunter meets prey first; the bystander and the shield are out
+    // before their turn, so they hear nothing and are not heard of.
+    EXPECT_EQ(contacts, (std::vector<std::string>{"hunter>prey", "prey>hunter"}));
+}
+
+TEST_F(ContactsTest, InactiveObjectsNeitherMoveNorTouch) {
+    SceneObject& sleeper = Ball("sleeper", {0, 0}, {10, 0});
+    Ball("other", {0, 0});
+    sleeper.active = false;
+    Step();
+    EXPECT_TRUE(contacts.empty());
+    EXPECT_EQ(sleeper.transform.position, (Vec2{0, 0}));
+    sleeper.active = true;
+    Step();
+    EXPECT_EQ(contacts.size(), 2u);
+}
+
+TEST(PhysicsTest, OverlapCoversCirclesAndBoxes) {
+    struct Case {
+        Body::Kind a, b;
+        Vec2 at;
+        bool overlap;
+    };
+    // `a` at the origin (radius 0.5 or a 1x1 box), `b` at `at`.
+    const std::vector<Case> cases = {
+        {Body::Circle, Body::Circle, {0.9f, 0}, true},  {Body::Circle, Body::Circle, {0.8f, 0.8f}, false},
+        {Body::Box, Body::Box, {0.9f, 0.9f}, true},     {Body::Box, Body::Box, {1.1f, 0}, false},
+        {Body::Circle, Body::Box, {0.9f, 0.9f}, false}, {Body::Circle, Body::Box, {0.9f, 0.2f}, true},
+        {Body::Box, Body::Circle, {0.9f, 0.2f}, true},
+    };
+    for (const Case& c : cases) {
+        SceneObject a("a"), b("b");
+        a.AddBody().kind = c.a;
+        b.AddBody().kind = c.b;
+        b.transform.position = c.at;
+        EXPECT_EQ(Physics::Overlap(a, b), c.overlap) << c.a << " " << c.b << " at " << c.at.x << "," << c.at.y;
+    }
+}
+
+std::shared_ptr<AnimatorController> MonsterController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->defaultState = "idle";
+    AnimState idle{"idle", 1.0f, true, {}, ""};
+    Tween bob;
+    bob.kind = Tween::Move;
+    bob.duration = 1;
+    bob.ease = Ease::Linear;
+    bob.to = {0, 1};
+    idle.tweens.push_back(bob);
+
+    AnimState hit{"hit", 0.5f, false, {}, "idle"};
+    Tween fade;
+    fade.kind = Tween::Fade;
+    fade.start = 0.1f;
+    fade.duration = 0.2f;
+    fade.ease = Ease::Linear;
+    fade.fromValue = 1;
+    fade.toValue = 0;
+    Tween grow = fade;
+    grow.kind = Tween::Scale;
+    grow.start = 0;
+    grow.duration = 0.1f;
+    grow.from = {1, 1};
+    grow.to = {2, 2};
+    Tween shrink = grow;
+    shrink.start = 0.2f;
+    shrink.from = {2, 2};
+    shrink.to = {1, 1};
+    hit.tweens = {fade, shrink, grow};
+
+    AnimState dead{"dead", 0.3f, false, {}, ""};
+    Tween frames;
+    frames.kind = Tween::Frames;
+    frames.duration = 0.3f;
+    frames.ease = Ease::Linear;
+    frames.frames = {"a", "b", "c"};
+    dead.tweens.push_back(frames);
+
+    c->states = {idle, hit, dead};
+    c->transitions = {{"*", "hit", "hurt", 1}, {"hit", "dead", "hp", 0}};
+    return c;
+}
+
+struct AnimatorTest : ::testing::Test {
+    SceneObject monster{"monster"};
+    Animator& animator = monster.AddAnimator();
+
+    AnimatorTest() {
+        animator.SetController(MonsterController());
+        animator.SetInt("hp", 3);
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5f); ++i) animator.Update(0.01f, monster);
+    }
+};
+
+TEST_F(AnimatorTest, LoopingStateWrapsItsTweens) {
+    EXPECT_EQ(animator.CurrentState(), "idle");
+    Run(1.25f);
+    EXPECT_EQ(animator.CurrentState(), "idle");
+    EXPECT_NEAR(monster.look.offset.y, 0.25f, 1e-3f);
+    EXPECT_FLOAT_EQ(monster.look.alpha, 1);
+    EXPECT_EQ(monster.look.scale, (Vec2{1, 1}));
+}
+
+TEST_F(AnimatorTest, TweensHoldTheirEndsAndTheLatestStartedOneGoverns) {
+    animator.Play("hit");
+    const std::vector<std::pair<float, std::pair<float, float>>> expected = {
+        // state time -> (alpha, scale)
+        {0.05f, {1.0f, 1.5f}}, {0.15f, {0.75f, 2.0f}}, {0.25f, {0.25f, 1.5f}}, {0.45f, {0.0f, 1.0f}}};
+    float at = 0;
+    for (const auto& [time, look] : expected) {
+        Run(time - at);
+        at = time;
+        SCOPED_TRACE(time);
+        EXPECT_NEAR(monster.look.alpha, look.first, 1e-3f);
+        EXPECT_NEAR(monster.look.scale.x, look.second, 1e-3f);
+    }
+    EXPECT_EQ(monster.look.offset, (Vec2{0, 0}));
+}
+
+TEST_F(AnimatorTest, TransitionsFollowParametersAndEndedStatesGoToNext) {
+    animator.SetBool("hurt", true);
+    Run(0.1f);
+    EXPECT_EQ(animator.CurrentState(), "hit");
+    EXPECT_NEAR(animator.StateTime(), 0.1f, 1e-4f);  // not re-entered while hurt stays set
+    animator.SetBool("hurt", false);
+    Run(0.45f);
+    EXPECT_EQ(animator.CurrentState(), "idle");
+
+    animator.Play("hit");
+    animator.SetInt("hp", 0);
+    Run(0.01f);
+    EXPECT_EQ(animator.CurrentState(), "dead");
+    Run(0.05f);
+    EXPECT_EQ(monster.look.frame, "a");
+    Run(0.1f);
+    EXPECT_EQ(monster.look.frame, "b");
+    Run(1);
+    EXPECT_EQ(animator.CurrentState(), "dead");
+    EXPECT_EQ(monster.look.frame, "c");
+
+    animator.Play("nothing");
+    EXPECT_EQ(animator.CurrentState(), "dead");
+}
+
+TEST(EaseTest, CurvesRunFromZeroToOne) {
+    for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::InQuad, Ease::InOutQuad, Ease::OutBack}) {
+        EXPECT_NEAR(ApplyEase(e, 0), 0, 1e-6f);
+        EXPECT_NEAR(ApplyEase(e, 1), 1, 1e-6f);
+    }
+    EXPECT_FLOAT_EQ(ApplyEase(Ease::OutQuad, 0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(ApplyEase(Ease::InQuad, 0.5f), 0.25f);
+    EXPECT_FLOAT_EQ(ApplyEase(Ease::InOutQuad, 0.25f), 0.125f);
+    EXPECT_FLOAT_EQ(ApplyEase(Ease::InOutQuad, 0.75f), 0.875f);
+    EXPECT_GT(ApplyEase(Ease::OutBack, 0.7f), 1.0f);
+}
+
+TEST(CameraTest, FollowSettlesOnTheTargetWithoutOvershoot) {
+    Random random(3);
+    SceneObject target("target");
+    target.transform.position = {10, -4};
+    Camera camera;
+    camera.followTarget = &target;
+    camera.followOffset = {0, 1};
+    camera.smoothTime = 0.3f;
+    float lastX = 0;
+    for (int step = 1; step <= 150; ++step) {
+        camera.Step(0.02f, random);
+        ASSERT_GE(camera.position.x, lastX);
+        ASSERT_LE(camera.position.x, 10.0f);
+        ASSERT_GE(camera.position.y, -3.0f);
+        lastX = camera.position.x;
+        // A critically damped spring covers 1 - 3/e^2 of the way in smoothTime.
+        if (step == 15) {
+            EXPECT_NEAR(camera.position.x, 10 * (1 - 3 * std::exp(-2.0f)), 0.3f);
+        }
+    }
+    EXPECT_NEAR(camera.position.x, 10, 0.01f);
+    EXPECT_NEAR(camera.position.y, -3, 0.01f);
+}
+
+TEST(CameraTest, ShakeFadesToRest) {
+    Random random(3);
+    Camera camera;
+    camera.Shake(1, 0.5f);
+    float largest = 0;
+    for (int step = 1; step <= 30; ++step) {
+        camera.Step(0.02f, random);
+        float bound = std::max(0.0f, 1 - step * 0.02f / 0.5f) + 1e-5f;
+        ASSERT_LE(std::fabs(camera.ShakeOffset().x), bound);
+        ASSERT_LE(std::fabs(camera.ShakeOffset().y), bound);
+        largest = std::max(largest, std::fabs(camera.ShakeOffset().x));
+    }
+    EXPECT_GT(largest, 0.2f);
+    EXPECT_EQ(camera.ShakeOffset(), (Vec2{0, 0}));
+    EXPECT_EQ(camera.ViewCentre(), camera.position);
+}
+
+TEST(WeatherTest, EmissionFollowsIntensityAndIsCapped) {
+    Random random(5);
+    Weather weather;
+    weather.areaSize = {12, 100};
+    weather.rainIntensity = 0.5f;
+    for (int i = 0; i < 25; ++i) weather.Step(0.02f, random);  // 0.5 s of half rain
+    EXPECT_NEAR(static_cast<float>(weather.Particles().size()), 30, 1);
+    for (const Weather::Particle& p : weather.Particles()) {
+        EXPECT_LT(p.velocity.y, -10);
+        EXPECT_LE(std::fabs(p.position.x), 6 + 1);
+    }
+
+    weather.rainIntensity = 0;
+    weather.snowIntensity = 1;
+    for (int i = 0; i < 1500; ++i) weather.Step(0.02f, random);  // rain lands, snow piles up in the air
+    EXPECT_EQ(weather.Particles().size(), Weather::kMaxParticles);
+    for (const Weather::Particle& p : weather.Particles()) {
+        EXPECT_TRUE(p.snow);
+        EXPECT_GE(p.position.y, -50);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+#include "support/TempDir.h"
+
+namespace krugl {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(FilesNames, OnlyPlainFileNamesAreAccepted) {
+    const struct {
+        std::string name;
+        bool plain;
+    } cases[] = {
+        {"Game.dat", true},   {"prefs.sqlite", true}, {"..hidden", true}, {".x", true},
+        {"", false},          {".", false},           {"..", false},      {"../Game.dat", false},
+        {"a/b", false},       {"/etc", false},        {"a\\b", false},    {std::string("a\0b", 3), false},
+    };
+    TempDir dir;
+    const std::optional<Files> files = Files::Open(dir.File("data"), nullptr);
+    ASSERT_TRUE(files);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Files::IsPlainName(c.name), c.plain) << c.name;
+        EXPECT_EQ(files->PathOf(c.name).empty(), !c.plain) << c.name;
+        if (!c.plain) {
+            EXPECT_FALSE(files->WriteAtomic(c.name, "x")) << c.name;
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir.File("Game.dat")));
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::optional<Files> opened = Files::Open(dir.File("data/krugl"), &error);
+        ASSERT_TRUE(opened) << error;
+        files.emplace(*opened);
+    }
+
+    TempDir dir;
+    std::string error;
+    std::optional<Files> files;
+};
+
+TEST_F(FilesTest, WriteAtomicReplacesTheWholeFileAndLeavesNoTemp) {
+    const std::string binary("\x00\xff\r\n", 4);
+    ASSERT_TRUE(files->WriteAtomic("Game.dat", "an older and longer content"));
+    ASSERT_TRUE(files->WriteAtomic("Game.dat", binary));
+    EXPECT_EQ(files->Read("Game.dat"), binary);
+    EXPECT_FALSE(files->Exists("Game.dat.tmp"));
+    EXPECT_TRUE(files->WriteAtomic("Empty.dat", ""));
+    EXPECT_EQ(files->Read("Empty.dat"), "");
+}
+
+TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
+    ASSERT_TRUE(files->WriteAtomic("Game.dat", "old"));
+    // A folder where the temp file should go makes the write fail.
+    fs::create_directory(files->PathOf("Game.dat.tmp"));
+    std::ofstream(files->PathOf("Game.dat.tmp") + "/inside") << "x";
+    EXPECT_FALSE(files->WriteAtomic("Game.dat", "new"));
+    EXPECT_EQ(files->Read("Game.dat"), "old");
+}
+
+TEST_F(FilesTest, CopyRenameAndRemoveReportSuccess) {
+    ASSERT_TRUE(files->WriteAtomic("Game.dat", "record"));
+    EXPECT_TRUE(files->Copy("Game.dat", "Game.dat.bad"));
+    EXPECT_EQ(files->Read("Game.dat.bad"), "record");
+    EXPECT_TRUE(files->Rename("Game.dat.bad", "Old.dat"));
+    EXPECT_FALSE(files->Exists("Game.dat.bad"));
+    EXPECT_EQ(files->Read("Old.dat"), "record");
+    EXPECT_TRUE(files->Remove("Old.dat"));
+    EXPECT_FALSE(files->Exists("Old.dat"));
+    EXPECT_TRUE(files->Remove("Old.dat"));
+
+    EXPECT_FALSE(files->Copy("Missing.dat", "Other.dat"));
+    EXPECT_FALSE(files->Rename("Missing.dat", "Other.dat"));
+    EXPECT_FALSE(files->Exists("Other.dat"));
+    EXPECT_EQ(files->Read("Missing.dat"), std::nullopt);
+}
+
+TEST(FilesOpen, FolderThatCannotBeMadeGivesNothingAndAReason) {
+    TempDir dir;
+    std::ofstream(dir.File("plain")) << "x";
+    const std::string folder = dir.File("plain/krugl");
+    std::string error;
+    EXPECT_FALSE(Files::Open(folder, &error));
+    EXPECT_NE(error.find(folder), std::string::npos) << error;
+    EXPECT_GT(error.size(), folder.size() + 4) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_FALSE(Files::Open(dir.File("plain"), nullptr));
+}
+
+std::optional<std::string> EnvValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void RestoreEnv(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+        setenv(name, value->c_str(), 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+TEST(FilesDefaultDir, FollowsXdgDataHomeThenHome) {
+    const std::optional<std::string> savedXdg = EnvValue("XDG_DATA_HOME");
+    const std::optional<std::string> savedHome = EnvValue("HOME");
+    const struct {
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        {"/x/data", "/home/kid", "/x/data/krugl"},
+        {"relative", "/home/kid", "/home/kid/.local/share/krugl"},
+        {"", "/home/kid", "/home/kid/.local/share/krugl"},
+    };
+    for (const auto& c : cases) {
+        setenv("XDG_DATA_HOME", c.xdg, 1);
+        setenv("HOME", c.home, 1);
+        EXPECT_EQ(Files::DefaultDir(), c.expected) << c.xdg;
+    }
+    RestoreEnv("XDG_DATA_HOME", savedXdg);
+    RestoreEnv("HOME", savedHome);
+}
+
+}  // namespace
+}  // namespace krugl

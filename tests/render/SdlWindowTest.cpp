@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/sdl/SdlUrlOpener.h"
+#include "platform/sdl/SdlVibration.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace krugl {
+namespace {
+
+TEST(SdlWindow, TouchPointsMapIntoTheLetterboxedScreen) {
+    struct Case {
+        Vec2 normalised;
+        int width, height;
+        Vec2 logical;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f}, 540, 960, {270, 480}},
+        {{0.25f, 1.0f}, 1080, 1920, {135, 960}},
+        {{0.5f, 0.0f}, 1000, 960, {270, 0}},        // bars left and right
+        {{230 / 1000.0f, 0.5f}, 1000, 960, {0, 480}},  // the left edge of the screen
+        {{0.0f, 0.5f}, 540, 1960, {0, 480}},        // bars above and below
+        {{1.0f, 500 / 1960.0f}, 540, 1960, {540, 0}},
+    };
+    for (const Case& c : cases) {
+        const Vec2 p = SdlWindow::WindowToLogical(c.normalised, c.width, c.height);
+        EXPECT_NEAR(p.x, c.logical.x, 0.5f) << c.width << "x" << c.height;
+        EXPECT_NEAR(p.y, c.logical.y, 0.5f) << c.width << "x" << c.height;
+    }
+}
+
+TEST(SdlWindow, KeysMapToTheGameNames) {
+    struct Case {
+        SDL_Keycode key;
+        const char* name;
+    };
+    const Case cases[] = {{SDLK_0, "0"},         {SDLK_9, "9"},         {SDLK_KP_0, "0"},
+                          {SDLK_KP_7, "7"},      {SDLK_MINUS, "-"},     {SDLK_KP_MINUS, "-"},
+                          {SDLK_BACKSPACE, "Backspace"}, {SDLK_RETURN, "Return"}, {SDLK_KP_ENTER, "Return"},
+                          {SDLK_ESCAPE, "Escape"}, {SDLK_F11, "F11"}};
+    for (const Case& c : cases) {
+        ASSERT_NE(SdlWindow::KeyName(c.key), nullptr) << c.name;
+        EXPECT_STREQ(SdlWindow::KeyName(c.key), c.name);
+    }
+    EXPECT_EQ(SdlWindow::KeyName(SDLK_a), nullptr);
+    EXPECT_EQ(SdlWindow::KeyName(SDLK_KP_PLUS), nullptr);
+}
+
+// Sets or clears environment variables for one test, then restores them.
+class ScopedEnv {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(SdlWindow, DisplayIsAvailableOnlyWithADisplayOrAChosenDriver) {
+    struct Case {
+        const char *display, *wayland, *driver;
+        bool available;
+    };
+    const Case cases[] = {{nullptr, nullptr, nullptr, false},
+                          {":0", nullptr, nullptr, true},
+                          {nullptr, "wayland-0", nullptr, true},
+                          {nullptr, nullptr, "dummy", true},
+                          {"", "", "", false}};
+    for (const Case& c : cases) {
+        ScopedEnv env;
+        env.Set("DISPLAY", c.display);
+        env.Set("WAYLAND_DISPLAY", c.wayland);
+        env.Set("SDL_VIDEODRIVER", c.driver);
+        std::string why;
+        EXPECT_EQ(SdlWindow::DisplayAvailable(&why), c.available) << (c.display ? c.display : "-");
+        EXPECT_EQ(why.empty(), c.available) << why;
+    }
+}
+
+TEST(SdlUrlOpener, OpensOnlyWebAddresses) {
+    struct Case {
+        const char* url;
+        bool web;
+    };
+    const Case cases[] = {{"https://example.org/page", true}, {"http://example.org", true},
+                          {"file:///etc/passwd", false},     {"https://", false},
+                          {"javascript:alert(1)", false},    {"HTTPS://example.org", false},
+                          {"https://a.org/ --flag", false},  {"", false}};
+    for (const Case& c : cases) EXPECT_EQ(SdlUrlOpener::IsWebAddress(c.url), c.web) << c.url;
+
+    Log log;
+    SdlUrlOpener opener(log);
+    opener.Open("file:///etc/passwd");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Ссылка отклонена: file:///etc/passwd");
+}
+
+TEST(SdlVibration, WithoutAHapticDeviceLogsTheLength) {
+    Log log;
+    SdlVibration vibration(log);
+    if (SDL_NumHaptics() > 0) GTEST_SKIP() << "this machine has a haptic device";
+    vibration.Vibrate(40);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text, "Вибрация 40 мс");
+}
+
+}  // namespace
+}  // namespace krugl

@@ -1,0 +1,85 @@
+#include "RenderFixture.h"
+#include "platform/Random.h"
+
+namespace krugl {
+namespace {
+
+class WorldRender : public RenderFixture {
+protected:
+    SceneObject& WorldSquare(Vec2 position, float size, int z = 0) {
+        SceneObject& o = scene->CreateObject("Square");
+        o.space = Space::World;
+        o.transform.position = position;
+        o.z = z;
+        Shape shape;
+        shape.size = {size, size};
+        shape.radius = 0;
+        o.shape = shape;
+        return o;
+    }
+};
+
+TEST_F(WorldRender, WorldObjectsAreDrawnThroughTheCameraAndLitScreenObjectsAreNot) {
+    scene->camera().position = {1, 0};
+    WorldSquare({1, 0}, 1);
+    ScreenShape({100, 100}, {40, 40}, {1, 1, 1, 1});
+    scene->lighting().globalColor = {1, 0.5f, 1, 1};
+    scene->lighting().globalIntensity = 0.5f;
+    Draw();
+    const Vec2 centre = scene->WorldToScreen({1, 0});
+    EXPECT_NEAR(centre.x, 270, 0.5f);
+    ExpectNear(Pixel(centre), {128, 64, 128}, 1, "white x global light");
+    const float half = scene->PixelsPerUnit() / 2;
+    EXPECT_NE(Pixel(centre + Vec2{half - 2, 0}), Sky());
+    EXPECT_EQ(Pixel(centre + Vec2{half + 2, 0}), Sky());
+    EXPECT_EQ(Pixel(100, 100), (Rgb{255, 255, 255})) << "screen objects are not lit";
+}
+
+TEST_F(WorldRender, PointLightBrightensNearItOnly) {
+    scene->lighting().globalIntensity = 0.4f;
+    SceneObject& lamp = WorldSquare({0, 0}, 0.2f);
+    WorldSquare({0, 0}, 20, -1);  // a wide white ground under everything
+    scene->lighting().points.push_back(PointLight{&lamp, {1, 1, 1, 1}, 1, 1});
+    Draw();
+    const Vec2 at = scene->WorldToScreen({0, 0});
+    const float unit = scene->PixelsPerUnit();
+    const Rgb lit = Pixel(at + Vec2{unit * 0.3f, 0});
+    const Rgb far = Pixel(at + Vec2{unit * 1.5f, 0});
+    ExpectNear(far, {102, 102, 102}, 1, "beyond the light's radius");
+    EXPECT_GT(lit.r, far.r + 40);
+
+    scene->lighting().points.back().enabled = false;
+    Draw();
+    EXPECT_EQ(Pixel(at + Vec2{unit * 0.3f, 0}), far) << "a disabled light adds nothing";
+}
+
+TEST_F(WorldRender, RainAndSnowAreDrawnOverTheWorld) {
+    for (bool snow : {false, true}) {
+        Weather& weather = scene->weather();
+        weather.Clear();
+        weather.rainIntensity = snow ? 0 : 1;
+        weather.snowIntensity = snow ? 1 : 0;
+        weather.areaCentre = scene->camera().position;
+        Random random(7);
+        for (int i = 0; i < 60; ++i) weather.Step(0.02f, random);
+        ASSERT_FALSE(weather.Particles().empty());
+        Draw();
+        const Rgb sky = Sky();
+        int changed = 0, matching = 0;
+        for (int y = 0; y < 960; y += 2) {
+            for (int x = 0; x < 540; x += 2) {
+                const Rgb p = Pixel(x, y);
+                if (p == sky) continue;
+                ++changed;
+                const bool whiter = p.r > sky.r && p.g > sky.g;
+                const bool bluer = p.b >= p.r && p.r > sky.r;
+                if (snow ? whiter : bluer) ++matching;
+            }
+        }
+        EXPECT_GT(changed, 10) << "snow " << snow;
+        EXPECT_EQ(matching, changed) << "snow " << snow;
+    }
+}
+
+}  // namespace
+}  // namespace krugl

@@ -1,0 +1,35 @@
+#include "DriverRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+bool DriverRun::Has(const std::string& fragment) const { return !LineWith(fragment).empty(); }
+
+std::string DriverRun::LineWith(const std::string& fragment) const {
+    for (const std::string& line : lines)
+        if (line.find(fragment) != std::string::npos) return line;
+    return {};
+}
+
+DriverRun RunDriver(const std::string& root, const std::string& script, const std::string& extraArgs) {
+    const std::string scriptPath = root + "/script.txt";
+    const std::string dataDir = root + "/data";
+    std::ofstream(scriptPath) << script;
+    const std::string command = std::string(KRUGL_BINARY) + " --headless --seed 7 --data-dir '" + dataDir +
+                                "' --script '" + scriptPath + "' " + extraArgs + " 2>/dev/null";
+    DriverRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string all;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) all.append(buf, n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream in(all);
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+}
