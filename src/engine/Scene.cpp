@@ -12,8 +12,10 @@ Scene::Scene(std::string name, const Services& services, Time& time, Survivors* 
 
 Scene::~Scene() {
     sequences_.Clear();
-    while (!owned_.empty()) owned_.pop_back();
+    // Emptied first, so that a destructor's Find meets no freed component.
     order_.clear();
+    carried_.clear();
+    while (!owned_.empty()) owned_.pop_back();
     objectList_.clear();
     objects_.clear();
 }

@@ -32,7 +32,8 @@ public:
     // The new scene is built and created on the next frame, after the
     // current scene's frame (which still runs in full); at the start of the
     // frame after that it replaces the current one, starts and runs that
-    // frame. Refused like Load.
+    // frame. Until then the survivors stay bound to the running scene.
+    // Refused like Load.
     bool LoadInBackground(const std::string& name);
     bool LoadPending() const { return pendingName_.size() > 0 || next_ != nullptr; }
 

@@ -65,31 +65,40 @@ bool ObjectDrawer::SetFillClip(const ImageFill& fill, Vec2 size, const Placement
 }
 
 void ObjectDrawer::DrawShape(const Shape& shape, const Placement& place) {
-    const Vec2 half{std::fabs(shape.size.x * place.scale.x) * place.unit / 2,
-                    std::fabs(shape.size.y * place.scale.y) * place.unit / 2};
     const float k = std::min(std::fabs(place.scale.x), std::fabs(place.scale.y)) * place.unit;
-    const float radius = shape.kind == Shape::Circle ? std::max(half.x, half.y) : shape.radius * k;
-    const int segments = ShapeMesh::SegmentsFor(radius);
-    ShapeMesh::Contour(shape.kind, half, shape.radius * k, segments, outer_);
+    ShapeRows::Look look;
+    look.kind = shape.kind;
+    look.centre = place.centre;
+    look.half = {std::fabs(shape.size.x * place.scale.x) * place.unit / 2,
+                 std::fabs(shape.size.y * place.scale.y) * place.unit / 2};
+    look.radius = shape.radius * k;
+    look.outlineWidth = shape.outline.a > 0 ? shape.outlineWidth * k : 0;
+    look.shadowOffset = shape.shadow ? kShadowOffset : 0;
+    look.fill = ToSdl(shape.fill * place.colour);
+    look.outline = ToSdl({shape.outline.r, shape.outline.g, shape.outline.b, shape.outline.a * place.colour.a});
+    look.shadow = ToSdl({0, 0, 0, kShadowAlpha * place.colour.a * shape.fill.a});
+    look.flash = ToSdl({place.flash.r, place.flash.g, place.flash.b, place.flash.a * place.colour.a});
+    if (place.angle == 0) {
+        rows_.Draw(renderer_, look);
+    } else {
+        DrawTurnedShape(look, place);
+    }
+}
 
+void ObjectDrawer::DrawTurnedShape(const ShapeRows::Look& look, const Placement& place) {
+    const float radius = look.kind == Shape::Circle ? std::max(look.half.x, look.half.y) : look.radius;
+    const int segments = ShapeMesh::SegmentsFor(radius);
+    ShapeMesh::Contour(look.kind, look.half, look.radius, segments, outer_);
     mesh_.Clear();
     const ShapePlace at{place.centre, place.angle};
-    if (shape.shadow) {
-        const Color shadow{0, 0, 0, kShadowAlpha * place.colour.a * shape.fill.a};
-        mesh_.AddFill(outer_, {place.centre + Vec2{0, kShadowOffset}, place.angle}, ToSdl(shadow));
+    if (look.shadowOffset > 0) mesh_.AddFill(outer_, {place.centre + Vec2{0, look.shadowOffset}, place.angle}, look.shadow);
+    mesh_.AddFill(outer_, at, look.fill);
+    if (look.outlineWidth > 0) {
+        const Vec2 inner{look.half.x - look.outlineWidth, look.half.y - look.outlineWidth};
+        ShapeMesh::Contour(look.kind, inner, std::max(look.radius - look.outlineWidth, 0.0f), segments, inner_);
+        mesh_.AddRing(outer_, inner_, at, look.outline);
     }
-    mesh_.AddFill(outer_, at, ToSdl(shape.fill * place.colour));
-    const float width = shape.outlineWidth * k;
-    if (width > 0 && shape.outline.a > 0) {
-        const Vec2 innerHalf{half.x - width, half.y - width};
-        ShapeMesh::Contour(shape.kind, innerHalf, std::max(shape.radius * k - width, 0.0f), segments, inner_);
-        Color outline = shape.outline * place.light;
-        outline.a = shape.outline.a * place.colour.a;
-        mesh_.AddRing(outer_, inner_, at, ToSdl(outline));
-    }
-    if (place.flash.a > 0) {
-        mesh_.AddFill(outer_, at, ToSdl({place.flash.r, place.flash.g, place.flash.b, place.flash.a * place.colour.a}));
-    }
+    mesh_.AddFill(outer_, at, look.flash);
     mesh_.Draw(renderer_);
 }
 
@@ -130,7 +139,7 @@ void ObjectDrawer::DrawText(const Text& text, const Placement& place) {
     if (rendered->outline) {
         const float o = float(rendered->outlinePixels);
         const SDL_FRect back{dst.x - o * sx, dst.y - o * sy, dst.w + 2 * o * sx, dst.h + 2 * o * sy};
-        Color dark = kTextOutline * place.light;
+        Color dark = kTextOutline;
         dark.a = colour.a;
         SetTextureColour(rendered->outline, dark);
         SDL_RenderCopyExF(renderer_, rendered->outline, nullptr, &back, place.angle, nullptr, SDL_FLIP_NONE);

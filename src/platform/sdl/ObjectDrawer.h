@@ -7,6 +7,7 @@
 #include "engine/SceneObject.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/ShapeMesh.h"
+#include "platform/sdl/ShapeRows.h"
 #include "platform/sdl/TextCache.h"
 
 namespace krugl {
@@ -19,8 +20,7 @@ struct Placement {
     Vec2 baseScale{1, 1};  // the same without the animated look (picks picture sizes)
     float angle = 0;    // SDL degrees, clockwise on screen
     bool flipX = false;
-    Color colour;       // tint x button colour x light; alpha with look and fade
-    Color light{1, 1, 1, 1};  // the light alone, for outlines and shadows
+    Color colour;       // tint x button colour; alpha with look and fade
     Color flash{1, 1, 1, 0};
 };
 
@@ -36,6 +36,7 @@ public:
 
 private:
     void DrawShape(const Shape& shape, const Placement& place);
+    void DrawTurnedShape(const ShapeRows::Look& look, const Placement& place);
     void DrawPicture(const SceneObject& object, const Placement& place);
     void DrawText(const Text& text, const Placement& place);
     // The object's size in pixels, for its fill clip.
@@ -45,6 +46,7 @@ private:
     SDL_Renderer* renderer_;
     ImageCache& images_;
     TextCache& texts_;
+    ShapeRows rows_;
     ShapeMesh mesh_;
     std::vector<Vec2> outer_, inner_;
 };

@@ -74,14 +74,15 @@ void SdlRenderer::Render(const Scene& scene) {
     if (!drawer_) return;
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     const Color light = scene.lighting().GlobalFactor();
-    const SDL_Color sky = ObjectDrawer::ToSdl(kSky * light);
+    const SDL_Color sky = ObjectDrawer::ToSdl(kSky);
     SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, 255);
     SDL_RenderClear(renderer_);
 
-    DrawSpace(scene, Space::World, light);
+    DrawSpace(scene, Space::World);
+    ApplyLight(light);
     effects_->DrawLights(scene);
     effects_->DrawWeather(scene, light);
-    DrawSpace(scene, Space::Screen, Color{1, 1, 1, 1});
+    DrawSpace(scene, Space::Screen);
 
     if (!frame_) return;
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -90,7 +91,18 @@ void SdlRenderer::Render(const Scene& scene) {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
-void SdlRenderer::DrawSpace(const Scene& scene, Space space, Color light) {
+// The world is drawn unlit and then multiplied by the light at once: the
+// same picture as lighting every object, at a fraction of the cost.
+void SdlRenderer::ApplyLight(Color light) {
+    const SDL_Color mod = ObjectDrawer::ToSdl(light);
+    if (mod.r == 255 && mod.g == 255 && mod.b == 255) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
+    SDL_SetRenderDrawColor(renderer_, mod.r, mod.g, mod.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::DrawSpace(const Scene& scene, Space space) {
     // Objects() is in creation order, so a stable sort by z keeps it within a z.
     order_.clear();
     for (const SceneObject* object : scene.Objects()) {
@@ -98,10 +110,10 @@ void SdlRenderer::DrawSpace(const Scene& scene, Space space, Color light) {
     }
     std::stable_sort(order_.begin(), order_.end(),
                      [](const SceneObject* a, const SceneObject* b) { return a->z < b->z; });
-    for (const SceneObject* object : order_) drawer_->Draw(*object, Place(scene, *object, light));
+    for (const SceneObject* object : order_) drawer_->Draw(*object, Place(scene, *object));
 }
 
-Placement SdlRenderer::Place(const Scene& scene, const SceneObject& object, Color light) const {
+Placement SdlRenderer::Place(const Scene& scene, const SceneObject& object) const {
     Placement place;
     const Vec2 at = object.WorldPosition() + object.look.offset;
     const bool world = object.space == Space::World;
@@ -111,8 +123,7 @@ Placement SdlRenderer::Place(const Scene& scene, const SceneObject& object, Colo
     place.scale = place.baseScale * object.look.scale;
     place.angle = -object.transform.rotation;
     place.flipX = object.transform.flipX != (place.scale.x < 0);
-    place.light = light;
-    place.colour = ObjectColour(object) * light;
+    place.colour = ObjectColour(object);
     place.flash = object.look.flash;
     return place;
 }

@@ -38,8 +38,9 @@ public:
 
 private:
     void SetUp(const std::string& assetDir);
-    void DrawSpace(const Scene& scene, Space space, Color light);
-    Placement Place(const Scene& scene, const SceneObject& object, Color light) const;
+    void DrawSpace(const Scene& scene, Space space);
+    void ApplyLight(Color light);
+    Placement Place(const Scene& scene, const SceneObject& object) const;
 
     SDL_Surface* surface_ = nullptr;  // offscreen only
     SDL_Renderer* renderer_ = nullptr;
