@@ -49,6 +49,7 @@ bool Scene::Press(SceneObject& object) {
         LogError("Button " + object.name + ": unknown action '" + action + "'");
         return false;
     }
+    if (object.animator) object.animator->Play("Pressed");
     return actions_.Invoke(action);
 }
 

@@ -231,3 +231,17 @@ TEST_F(PressTest, WorldObjectsAreHitThroughTheCamera) {
 }
 
 }  // namespace
+
+TEST_F(PressTest, APressPlaysTheButtonsPressedStateOnlyWhenItWentThrough) {
+    auto controller = std::make_shared<const AnimatorController>(AnimatorController{
+        "Idle", {{"Idle", 0.1f, true, {}, ""}, {"Pressed", 0.2f, false, {}, "Idle"}}, {}});
+    SceneObject& seven = ScreenButton("seven", {100, 100}, 0, "Pad.Enter(7)");
+    seven.AddAnimator().SetController(controller);
+    SceneObject& broken = ScreenButton("broken", {300, 100}, 0, "Pad.Nothing");
+    broken.AddAnimator().SetController(controller);
+
+    EXPECT_TRUE(scene.Press(seven));
+    EXPECT_FALSE(scene.Press(broken));
+    EXPECT_EQ(seven.animator->CurrentState(), "Pressed");
+    EXPECT_EQ(broken.animator->CurrentState(), "Idle");
+}
