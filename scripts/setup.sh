@@ -23,6 +23,8 @@ ensure_packages() {
 
 GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
                libsqlite3-dev libgtest-dev libbenchmark-dev)
+# Only ./test needs these: clang with libFuzzer for fuzz/run.sh.
+TEST_PACKAGES=(clang libclang-rt-14-dev)
 
 # build_tree DIR [cmake options...]: configures once, then builds
 # BUILD_TARGETS. Shows the compiler's output only when the build fails.

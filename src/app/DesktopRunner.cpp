@@ -66,8 +66,8 @@ int RunDesktop(const Options& options) {
 
     std::string error;
     const Devices devices{&log, &clock, &audio, &vibration, &url};
-    std::unique_ptr<Game> game = Game::Boot(options.dataDir, options.seed.value_or(SeedFromClock(clock)), devices,
-                                            &error);
+    const std::uint64_t seed = options.seed.value_or(SeedFromClock(clock));
+    std::unique_ptr<Game> game = Game::Boot(options.dataDir, seed, options.testMode, devices, &error);
     if (!game) {
         std::fprintf(stderr, "krugl: %s\n", error.c_str());
         return 1;

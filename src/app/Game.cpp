@@ -7,7 +7,7 @@
 
 namespace krugl {
 
-Game::Game(Files files, std::uint64_t seed, const Devices& devices)
+Game::Game(Files files, std::uint64_t seed, bool testMode, const Devices& devices)
     : files_(std::move(files)),
       prefs_(files_.PathOf("prefs.sqlite"), *devices.log),
       random_(seed),
@@ -22,14 +22,14 @@ Game::Game(Files files, std::uint64_t seed, const Devices& devices)
     services_.vibration = devices.vibration;
     services_.url = devices.url;
     scenes_ = std::make_unique<SceneManager>(services_, time_);
-    scenes_->Register(kGameSceneName, BuildGameScene);
+    scenes_->Register(kGameSceneName, [testMode](Scene& scene) { BuildGameScene(scene, testMode); });
 }
 
-std::unique_ptr<Game> Game::Boot(const std::string& dataDir, std::uint64_t seed, const Devices& devices,
-                                 std::string* error) {
+std::unique_ptr<Game> Game::Boot(const std::string& dataDir, std::uint64_t seed, bool testMode,
+                                 const Devices& devices, std::string* error) {
     std::optional<Files> files = Files::Open(dataDir.empty() ? Files::DefaultDir() : dataDir, error);
     if (!files) return nullptr;
-    std::unique_ptr<Game> game(new Game(std::move(*files), seed, devices));
+    std::unique_ptr<Game> game(new Game(std::move(*files), seed, testMode, devices));
     if (!devices.audio->HasSource(SoundRecipes().front().name)) AddRecipeSources(*devices.audio);
     game->scenes_->Load(kGameSceneName);
     return game;

@@ -34,8 +34,8 @@ class Game {
 public:
     // Opens the data folder and the preference store and loads the scene
     // "Game". On failure returns nothing and sets `error` to one line.
-    static std::unique_ptr<Game> Boot(const std::string& dataDir, std::uint64_t seed, const Devices& devices,
-                                      std::string* error);
+    static std::unique_ptr<Game> Boot(const std::string& dataDir, std::uint64_t seed, bool testMode,
+                                      const Devices& devices, std::string* error);
 
     void Frame(float seconds) { scenes_->Frame(seconds); }
     Scene* CurrentScene() const { return scenes_->Current(); }
@@ -45,7 +45,7 @@ public:
     const Files& files() const { return files_; }
 
 private:
-    Game(Files files, std::uint64_t seed, const Devices& devices);
+    Game(Files files, std::uint64_t seed, bool testMode, const Devices& devices);
 
     Files files_;
     SqlitePrefs prefs_;

@@ -8,6 +8,7 @@
 
 #include "app/Assets.h"
 #include "app/Json.h"
+#include "app/StateJson.h"
 #include "engine/Scene.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -48,7 +49,7 @@ HeadlessDriver::~HeadlessDriver() = default;
 bool HeadlessDriver::Boot() {
     std::string error;
     const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_};
-    game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), devices, &error);
+    game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), options_.testMode, devices, &error);
     if (!game_) return Fail(error);
     const std::string missing = FindMissingAsset(*game_->CurrentScene(), assetDir_);
     if (!missing.empty()) return Fail("missing asset: " + missing);
@@ -179,6 +180,7 @@ std::string HeadlessDriver::StateJson() const {
     state.Add("scene", scene.Name()).Add("frame", (long long)game_->time().frameCount);
     state.Add("time", game_->time().time).Add("loadPending", game_->scenes().LoadPending());
     if (const auto* math = scene.Find<MathManager>()) state.Add("answer", math->ShownAnswer());
+    AddGameState(scene, state);
     state.AddRaw("log", LogJson(8));
     return state.Str();
 }

@@ -17,8 +17,9 @@ bool ParseWhole(const std::string& text, long long min, long long* out) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: krugl [--data-dir DIR] [--quit-after-frames N]\n"
-           "       krugl --headless [--data-dir DIR] [--seed N] [--script FILE] [--quit-after-frames N]\n";
+    return "usage: krugl [--data-dir DIR] [--quit-after-frames N] [--test-mode]\n"
+           "       krugl --headless [--data-dir DIR] [--seed N] [--script FILE] [--quit-after-frames N]\n"
+           "                        [--test-mode]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -30,6 +31,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         long long n = 0;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--test-mode") {
+            o.testMode = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--data-dir" && hasValue) {

@@ -13,6 +13,7 @@ struct Options {
     std::string script;  // headless: commands from this file, else stdin
     long long quitAfterFrames = -1;
     std::string assetDir;
+    bool testMode = false;  // developer test mode: shortcuts for testers
     bool help = false;
 };
 

@@ -31,3 +31,6 @@ inline Color Lerp(Color a, Color b, float t) {
 inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 }  // namespace krugl
+
+// To the nearest whole number, an exact half to the even neighbour.
+inline int RoundToEven(float v) { return static_cast<int>(std::nearbyint(v)); }

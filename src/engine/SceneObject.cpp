@@ -22,6 +22,14 @@ void SceneObject::SetParent(SceneObject* parent) {
     if (parent_ != nullptr) parent_->children_.push_back(this);
 }
 
+void SceneObject::SetSiblingIndex(int index) {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const auto at = std::clamp<std::ptrdiff_t>(index, 0, static_cast<std::ptrdiff_t>(siblings.size()));
+    siblings.insert(siblings.begin() + at, this);
+}
+
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o != nullptr; o = o->parent_)
         if (!o->active || o->destroyed_) return false;

@@ -142,6 +142,9 @@ public:
     // Keeps `transform.position` as it is, now relative to the new parent.
     // A parent inside this object's own subtree is refused.
     void SetParent(SceneObject* parent);
+    // Moves this object to position `index` among its parent's children
+    // (clamped to the list); 0 is the first.
+    void SetSiblingIndex(int index);
 
     // Active with every parent active, and not destroyed.
     bool ActiveInHierarchy() const;

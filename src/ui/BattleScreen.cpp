@@ -13,7 +13,12 @@ namespace krugl {
 namespace {
 
 constexpr int kHudZ = 10;
-constexpr int kBattleLogLines = 5;
+// One line look per battle-log kind: the player's hit, the monster's hit,
+// the resting kind, events, a slain monster.
+constexpr Color kLogLineColours[] = {
+    Color::Rgb(255, 236, 150), Color::Rgb(255, 170, 170), Color::Rgb(225, 225, 240),
+    Color::Rgb(150, 220, 255), Color::Rgb(170, 240, 150),
+};
 
 // The pad: five columns, three rows; a key spans `span` columns.
 struct PadKey {
@@ -77,9 +82,15 @@ void BuildHud(Scene& scene) {
 
 void BuildBattleLog(Scene& scene) {
     MakePanel(scene, "BattleLog", {270, 168}, {516, 132}, style::kPanelSoft, 18, kHudZ);
-    for (int i = 0; i < kBattleLogLines; ++i)
-        MakeText(scene, "LogLine" + std::to_string(i), "", {270, 118.0f + 25 * i}, {492, 24}, style::kTextSmall,
-                 style::kWhite, kHudZ + 1, nullptr, Align::Left);
+    for (int kind = 0; kind < 5; ++kind) {
+        const Color colour = kLogLineColours[kind];
+        scene.AddTemplate("BattleLogLine" + std::to_string(kind), [colour](Scene& s, SceneObject* parent) -> SceneObject& {
+            SceneObject& line = MakeText(s, "LogLine", "", {0, 0}, {492, 24}, style::kTextSmall, colour, kHudZ + 1,
+                                         parent, Align::Left);
+            line.text->outline = true;
+            return line;
+        });
+    }
 }
 
 void BuildTimerBar(Scene& scene) {

@@ -267,6 +267,21 @@ TEST_F(ObjectsTest, WorldPositionAddsParentsScaledPositions) {
     EXPECT_EQ(parent.Parent(), nullptr);
 }
 
+TEST_F(ObjectsTest, SiblingIndexMovesAChildWithinItsParent) {
+    SceneObject& list = scene.CreateObject("list");
+    SceneObject& a = scene.CreateObject("a", &list);
+    SceneObject& b = scene.CreateObject("b", &list);
+    SceneObject& c = scene.CreateObject("c", &list);
+    c.SetSiblingIndex(0);
+    EXPECT_EQ(list.Children(), (std::vector<SceneObject*>{&c, &a, &b}));
+    c.SetSiblingIndex(99);
+    EXPECT_EQ(list.Children(), (std::vector<SceneObject*>{&a, &b, &c}));
+    a.SetSiblingIndex(-3);
+    EXPECT_EQ(list.Children(), (std::vector<SceneObject*>{&a, &b, &c}));
+    list.SetSiblingIndex(0);  // no parent: nothing to move in
+    EXPECT_EQ(list.Parent(), nullptr);
+}
+
 TEST_F(ObjectsTest, TemplatesBuildUnderTheParentAtThePosition) {
     scene.AddTemplate("Coin", [](Scene& s, SceneObject* parent) -> SceneObject& {
         SceneObject& coin = s.CreateObject("coin", parent);

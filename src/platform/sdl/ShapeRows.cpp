@@ -36,8 +36,12 @@ void ShapeRows::AddRowMinus(std::vector<SDL_FRect>& rects, int y, Span s, Span c
 
 void ShapeRows::Fill(SDL_Renderer* renderer, const std::vector<SDL_FRect>& rects, SDL_Color colour) {
     if (rects.empty() || colour.a == 0) return;
+    // An opaque colour needs no blending: the fill becomes a plain copy.
+    const bool opaque = colour.a == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderFillRectsF(renderer, rects.data(), int(rects.size()));
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void ShapeRows::Draw(SDL_Renderer* renderer, const Look& look) {

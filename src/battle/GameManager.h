@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "state/Data.h"
+
+namespace krugl {
+
+class GameSettings;
+class SaveManager;
+class SceneObject;
+
+// One line of the battle log.
+struct Message {
+    std::string text;
+    SceneObject* textObject = nullptr;
+};
+
+// Drives one battle session: the battle start, the hit timer that lets the
+// monster strike when it runs out, and the battle log. Owns the player
+// record.
+class GameManager final : public Component {
+public:
+    static constexpr int kMessageKinds = 5;
+    static constexpr int kVisibleLines = 5;
+
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+    void StartGame();
+    void TimeTillMobHit(float dt);
+    void TimerBarUpdate();
+    void SendMessageToChat(const std::string& text);
+
+    Data data;
+    std::string playerName;
+    float gameTime = 0;
+    float timeLeft = 0;
+    float staticTimer = 0;
+    int maxMessages = 18;
+    int chatTextType = 0;
+    std::vector<Message> messageList;
+    Message newMessage;
+    SceneObject* newText = nullptr;
+    SceneObject* hitTimeBarImage = nullptr;
+    SceneObject* chatPanel = nullptr;
+
+    float vitalityCoef = 2;
+
+private:
+    void Timer(float dt);
+    void LayOutChat();
+
+    GameSettings* gameSettings = nullptr;
+    SaveManager* saveManager = nullptr;
+};
+
+}  // namespace krugl

@@ -1,0 +1,152 @@
+#include "battle/GameSettings.h"
+
+#include "engine/Math.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "state/PrefKeys.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kLastZeleneraStage = 17;
+constexpr int kLastChernozemStage = 35;
+
+// First stage of each tier after tier 0, per world.
+int TierOf(int stage, int firstTierOneStage) {
+    if (stage < firstTierOneStage) return 0;
+    return 1 + (stage - firstTierOneStage) / 3;
+}
+
+}  // namespace
+
+void GameSettings::Awake() {
+    if (Read(*services().prefs, keys::FirstGameStart) == 0) {
+        Write(*services().prefs, keys::FirstGameStart, 1);
+        FirstGameStart();
+    }
+}
+
+void GameSettings::Start() { SetDayNight(); }
+
+void GameSettings::FirstGameStart() {
+    gameType = 0;
+    stageNumber = 0;
+    gameStartedOnce = true;
+    gameSessionStarted = true;
+}
+
+void GameSettings::SetDayNight() {
+    if (Read(*services().prefs, keys::FirstTwoLvlsWasPased) != 1 && stageNumber < 2) {
+        dayNight = stageNumber == 1 ? 3 : 2;
+    } else {
+        dayNight = Between(0, 3);
+    }
+}
+
+void GameSettings::SetSessionSettings() {
+    gameSessionPaused = false;
+    Tier();
+    Difficulty();
+}
+
+void GameSettings::Tier() {
+    const int world = Read(*services().prefs, keys::WorldNumber);
+    if (world == 0) {
+        if (stageNumber <= kLastZeleneraStage) tier = TierOf(stageNumber, 3);
+    } else if (world == 1) {
+        if (stageNumber <= kLastChernozemStage) tier = TierOf(stageNumber, 21);
+    } else {
+        services().log->Debug("Нет такого Мира");
+    }
+}
+
+void GameSettings::SetDiffType() {
+    const Prefs& prefs = *services().prefs;
+    const IntKey* key = nullptr;
+    if (gameType == 0) {
+        const int world = Read(prefs, keys::WorldNumber);
+        if (world == 0) key = &keys::DifLvlZelenera;
+        if (world == 1) key = &keys::DifLvlChernozem;
+    } else if (gameType == 1) {
+        const int fastRun = Read(prefs, keys::DifLvlFastRun);
+        const bool chernozemBehind = Read(prefs, keys::DifLvlChernozem) < Read(prefs, keys::MaxDiffLvlZelenera);
+        key = (fastRun == 1 || fastRun == 2) && chernozemBehind ? &keys::MaxDiffLvlChernozem : &keys::DifLvlFastRun;
+    }
+    if (key != nullptr) difLvl = Read(prefs, *key);
+}
+
+void GameSettings::Difficulty() {
+    SetDiffType();
+    mobsSlayed = 0;
+    const float speed = Read(*services().prefs, keys::BaffSpeed);
+    const float factor = speed > 0 ? 1 + speed : 1.0f;
+    const bool tutorialPassed = Read(*services().prefs, keys::FirstTwoLvlsWasPased) == 1;
+
+    static constexpr float kBaseTime[] = {10, 8, 6};
+    if (difLvl < 0 || difLvl > 2) {
+        services().log->Debug("Уровень сложности: что-то пошло не так");
+        return;
+    }
+    const bool introStage = difLvl == 0 && !tutorialPassed && stageNumber <= 1;
+    maxTimeLeft = static_cast<float>(RoundToEven(factor * (introStage ? 30.0f : kBaseTime[difLvl])));
+    if (testActive) {
+        ApplyTestStageSize(tutorialPassed);
+    } else {
+        ApplyStageSize(tutorialPassed);
+    }
+}
+
+void GameSettings::ApplyStageSize(bool tutorialPassed) {
+    switch (difLvl) {
+    case 0:
+        bossBonus = 8;
+        if (tutorialPassed) {
+            mobsOnStage = Between(5, 7);
+            bossFirstMeet = Between(2, 4);
+            bossNextMeet = 5;
+        } else if (stageNumber == 1) {
+            mobsOnStage = 4;
+            bossFirstMeet = 3;
+            bossNextMeet = 10;
+            Write(*services().prefs, keys::FirstTwoLvlsWasPased, 1);
+        } else {
+            mobsOnStage = 3;
+            bossFirstMeet = 10;
+            bossNextMeet = 10;
+        }
+        break;
+    case 1:
+        bossBonus = 10;
+        mobsOnStage = Between(8, 9);
+        bossFirstMeet = Between(2, 4);
+        bossNextMeet = Between(1, 3);
+        break;
+    default:
+        bossBonus = 12;
+        mobsOnStage = Between(10, 11);
+        bossFirstMeet = Between(2, 4);
+        bossNextMeet = Between(1, 2);
+        break;
+    }
+}
+
+void GameSettings::ApplyTestStageSize(bool tutorialPassed) {
+    bossBonus = 110;
+    if (difLvl == 0 && tutorialPassed) {
+        mobsOnStage = 1;
+        bossFirstMeet = 0;
+        bossNextMeet = 5;
+    } else if (difLvl == 0) {
+        const int bonus = bossBonus;
+        ApplyStageSize(false);
+        bossBonus = bonus;
+    } else {
+        mobsOnStage = 3;
+        bossFirstMeet = 2;
+        bossNextMeet = 5;
+    }
+}
+
+int GameSettings::Between(int lo, int hi) { return services().random->Range(lo, hi + 1); }
+
+}  // namespace krugl

@@ -1,0 +1,50 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace krugl {
+
+// The session record: mode, stage, tier, difficulty, the stage's monsters
+// and bosses and the hit-timer length. It survives scene loads; the scene's
+// Find<GameSettings>() gives the one live record.
+class GameSettings final : public Component {
+public:
+    bool SurvivesLoads() const override { return true; }
+    void Awake() override;  // first launch
+    void Start() override;  // once per run: the light phase
+
+    void SetDayNight();
+    void SetSessionSettings();
+    void Tier();
+    void Difficulty();
+    void SetDiffType();
+    void FirstGameStart();
+
+    bool testActive = false;
+    bool notificationsSend = false;
+    bool checkDebafNot = false;
+    bool gameSessionStarted = false;
+    bool gameSessionPaused = false;
+    bool gameStartedOnce = false;
+    bool dayNightEnabled = false;
+    int dayNight = 0;
+    int sounds = 0;
+    int gameType = 0;  // 0 campaign, 1 FastRun
+    int stageNumber = 0;
+    int tier = 0;
+    int difLvl = 0;
+    int mobsOnStage = 0;
+    int bossFirstMeet = 0;
+    int bossNextMeet = 0;
+    int mobsSlayed = 0;
+    int bossBonus = 0;
+    float maxTimeLeft = 8.0f;
+    float campainLvlCroogleBuff = 1.0f;
+    float campainLvlMobBuff = 1.0f;
+
+private:
+    void ApplyStageSize(bool tutorialPassed);
+    void ApplyTestStageSize(bool tutorialPassed);
+    int Between(int lo, int hi);  // both ends included
+};
+
+}  // namespace krugl

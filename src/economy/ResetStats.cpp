@@ -1,0 +1,91 @@
+#include "economy/ResetStats.h"
+
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "engine/Scene.h"
+#include "state/PrefKeys.h"
+#include "state/SaveManager.h"
+
+namespace krugl {
+void ResetStats::Awake() {
+    gameManager = scene().Find<GameManager>();
+    gameSettings = scene().Find<GameSettings>();
+    saveManager = scene().Find<SaveManager>();
+    Actions& actions = scene().actions();
+    actions.Add("ResetStats.startReset", [this] { startReset(); });
+    if (!gameSettings->testActive) return;
+    actions.Add("ResetStats.AddCroogls", [this] { AddCroogls(); });
+    actions.Add("ResetStats.ResetBonusPurchase", [this] { ResetBonusPurchase(); });
+    actions.Add("ResetStats.PassSomeLvls", [this] { PassSomeLvls(); });
+}
+
+void ResetStats::Start() {
+    Data& data = gameManager->data;
+    if (data.startReset == 0) {
+        data.startReset = 1;
+        Reset();
+    }
+    Prefs& prefs = *services().prefs;
+    if (Read(prefs, keys::ResetDayNight) == 0 && data.dayNight == 0) {
+        data.dayNight = 1;
+        Write(prefs, keys::ResetDayNight, 1);
+    }
+}
+
+void ResetStats::SetStartValues() {
+    Data& d = gameManager->data;
+    d.sex = 0;
+    d.vitality = 2;
+    d.intelligence = 1;
+    d.luck = 1;
+    d.remainingHP = baseHP + static_cast<float>(d.vitality) * gameManager->vitalityCoef;
+    d.debaf = 1;
+    d.hearts = 3;
+    d.playerLvl = 1;
+    d.lvlPrice = 10;
+    d.croogls = 0;
+    d.mana = 0;
+    d.crooglsReceived = d.rightAnswers = d.mobsSlayed = d.bossesSlayed = d.comboDealt = 0;
+    d.damageDealt = d.damageReceived = 0;
+    d.alfaItemBonus = 0;
+    d.bonusUpCount = 1;
+    d.latestStage = 0;
+    d.allSounds = d.music = d.weather = d.dayNight = 1;
+    d.donator = 0;
+    d.campainLvlsUp = 1;
+}
+
+// The first-launch flag outlives the wipe: without it the next launch
+// would start the first battle again instead of opening the menu.
+void ResetStats::Reset() {
+    SetStartValues();
+    saveManager->Save();
+    gameSettings->SetSessionSettings();
+    Prefs& prefs = *services().prefs;
+    const bool launched = Read(prefs, keys::FirstGameStart) == 1;
+    prefs.DeleteAll();
+    if (launched) Write(prefs, keys::FirstGameStart, 1);
+}
+
+void ResetStats::startReset() {
+    gameManager->data.startReset = 0;
+    saveManager->Save();
+}
+
+void ResetStats::AddCroogls() {
+    gameManager->data.croogls += 5000;
+    saveManager->Save();
+}
+
+void ResetStats::ResetBonusPurchase() {
+    Data& d = gameManager->data;
+    d.bonus_all = d.bonus_croogls = d.bonus_dmg = d.bonus_hp = 0;
+    d.bonusUpCount = 1;
+    saveManager->Save();
+}
+
+void ResetStats::PassSomeLvls() {
+    for (const IntKey& key : keys::StageScoreList(0)) Write(*services().prefs, key, 1);
+}
+
+}  // namespace krugl

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace krugl {
+
+class GameManager;
+class GameSettings;
+class SaveManager;
+
+// Gives a new record its first-start values and wipes all progress at the
+// start-up after the player asked for it; also the one-time day/night
+// correction and, in test mode, three developer shortcuts.
+class ResetStats final : public Component {
+public:
+    void Awake() override;
+    void Start() override;
+
+    void Reset();
+    void startReset();
+    void AddCroogls();
+    void ResetBonusPurchase();
+    void PassSomeLvls();
+
+    float baseHP = 14;  // the avatar's hit points before vitality
+
+private:
+    void SetStartValues();
+
+    GameManager* gameManager = nullptr;
+    GameSettings* gameSettings = nullptr;
+    SaveManager* saveManager = nullptr;
+};
+
+}  // namespace krugl

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/GameScene.h"
+#include "engine/SceneManager.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SqlitePrefs.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "support/TempDir.h"
+
+// A data folder, an in-memory store and every other service a battle
+// component reaches, with the real game scene one Load away.
+struct BattleKit {
+    TempDir dir;
+    krugl::Log log;
+    std::optional<krugl::Files> files;
+    krugl::SqlitePrefs prefs{":memory:", log};
+    krugl::Random random{7};
+    krugl::Random visualRandom{8};
+    krugl::ManualClock clock;
+    krugl::HeadlessAudio audio;
+    krugl::Services services;
+    krugl::Time time;
+    std::unique_ptr<krugl::SceneManager> scenes;
+    bool testMode = false;
+
+    BattleKit() {
+        std::string error;
+        files = krugl::Files::Open(dir.Path(), &error);
+        services.log = &log;
+        services.prefs = &prefs;
+        services.files = &*files;
+        services.clock = &clock;
+        services.random = &random;
+        services.visualRandom = &visualRandom;
+        services.audio = &audio;
+        scenes = std::make_unique<krugl::SceneManager>(services, time);
+        scenes->Register(krugl::kGameSceneName, [this](krugl::Scene& s) { krugl::BuildGameScene(s, testMode); });
+    }
+
+    // Loads the game scene and runs one frame so that it starts.
+    krugl::Scene& LoadGame() {
+        scenes->Load(krugl::kGameSceneName);
+        scenes->Frame(0);
+        return *scenes->Current();
+    }
+    template <class T>
+    T& Get() {
+        return *scenes->Current()->Find<T>();
+    }
+};

@@ -1,0 +1,146 @@
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Records.h"
+#include "SaveKit.h"
+#include "state/SaveFormat.h"
+
+namespace krugl {
+namespace {
+
+const std::string kLoadError = "Возникли проблемы с загрузкой данных: ";
+const std::string kSaveError = "Возникли проблемы с сохранением данных: ";
+
+int CountLines(const Log& log, LogLevel level, const std::string& start) {
+    int count = 0;
+    for (const LogLine& line : log.Lines()) count += line.level == level && line.text.starts_with(start);
+    return count;
+}
+
+bool Mentions(const Log& log, LogLevel level, const std::string& text) {
+    for (const LogLine& line : log.Lines())
+        if (line.level == level && line.text.find(text) != std::string::npos) return true;
+    return false;
+}
+
+using SaveManagerTest = SaveKit;
+
+TEST_F(SaveManagerTest, FirstSaveCreatesTheFile) {
+    LoadScene();
+    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_EQ(BitsOf(gameManager->data), BitsOf(Data{}));
+
+    SaveRecord(Record(1));
+    EXPECT_EQ(Content("Game.dat"), EncodeData(Record(1)));
+    EXPECT_EQ(Content("Game.dat").size(), 560 + 1 + kLibraryName.size());
+    EXPECT_FALSE(files->Exists("Game.dat.bak"));
+    EXPECT_FALSE(files->Exists("Game.dat.tmp"));
+}
+
+TEST_F(SaveManagerTest, LaterSavesKeepThePreviousRecordAsBackup) {
+    LoadScene();
+    for (std::int32_t k = 1; k <= 3; ++k) SaveRecord(Record(k));
+    EXPECT_EQ(Content("Game.dat"), EncodeData(Record(3)));
+    EXPECT_EQ(Content("Game.dat.bak"), EncodeData(Record(2)));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SaveManagerTest, TheNextSceneHasTheRecordBeforeAnyStart) {
+    LoadScene();
+    SaveRecord(Record(5));
+    LoadScene();
+    EXPECT_FALSE(scene->Started());
+    EXPECT_EQ(BitsOf(gameManager->data), BitsOf(Record(5)));
+}
+
+TEST_F(SaveManagerTest, AMissingFileLeavesTheRecordSilently) {
+    LoadScene();
+    gameManager->data = Record(4);
+    saveManager->Load();
+    EXPECT_EQ(BitsOf(gameManager->data), BitsOf(Record(4)));
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SaveManagerTest, AnUndecodableFileIsSetAsideAndTheBackupTaken) {
+    const std::string damaged = EncodeData(Record(1)).substr(0, 100);
+    const std::string otherClass = [] {
+        std::string file = EncodeData(Record(1));
+        file.replace(22 + 1 + kLibraryName.size() + 6, 4, "Date");
+        return file;
+    }();
+    const struct {
+        const char* what;
+        std::optional<std::string> game, backup;
+        Data expected;
+        int loadErrors;
+    } cases[] = {
+        {"damaged, good backup", damaged, EncodeData(Record(2)), Record(2), 1},
+        {"empty, no backup", "", std::nullopt, Data{}, 1},
+        {"another class, damaged backup", otherClass, "junk", Data{}, 2},
+        // A save killed between moving the old file aside and writing the new.
+        {"missing, good backup", std::nullopt, EncodeData(Record(2)), Record(2), 0},
+        {"good, damaged backup", EncodeData(Record(1)), "junk", Record(1), 0},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"Game.dat", "Game.dat.bak", "Game.dat.bad"}) ASSERT_TRUE(files->Remove(name));
+        if (c.game) {
+            ASSERT_TRUE(files->WriteAtomic("Game.dat", *c.game));
+        }
+        if (c.backup) {
+            ASSERT_TRUE(files->WriteAtomic("Game.dat.bak", *c.backup));
+        }
+        log.Clear();
+
+        LoadScene();
+        EXPECT_EQ(BitsOf(gameManager->data), BitsOf(c.expected)) << c.what;
+        EXPECT_EQ(CountLines(log, LogLevel::Error, kLoadError), c.loadErrors) << c.what;
+        const bool gameBad = c.game && !DecodeData(*c.game, Data{}).ok();
+        EXPECT_EQ(Content("Game.dat.bad"), gameBad ? *c.game : "<none>") << c.what;
+        EXPECT_EQ(Content("Game.dat.bak"), c.backup.value_or("<none>")) << c.what;
+        const bool fromBackup = BitsOf(c.expected) == BitsOf(Record(2));
+        EXPECT_EQ(Mentions(log, LogLevel::Debug, "Game.dat.bak"), fromBackup) << c.what;
+    }
+}
+
+TEST_F(SaveManagerTest, ADamagedFileNeverReplacesTheGoodBackup) {
+    ASSERT_TRUE(files->WriteAtomic("Game.dat", "junk"));
+    ASSERT_TRUE(files->WriteAtomic("Game.dat.bak", EncodeData(Record(1))));
+    LoadScene();
+    ASSERT_EQ(BitsOf(gameManager->data), BitsOf(Record(1)));
+
+    SaveRecord(Record(2));
+    EXPECT_EQ(Content("Game.dat"), EncodeData(Record(2)));
+    EXPECT_EQ(Content("Game.dat.bak"), EncodeData(Record(1)));
+    EXPECT_EQ(Content("Game.dat.bad"), "junk");
+    SaveRecord(Record(3));
+    EXPECT_EQ(Content("Game.dat.bak"), EncodeData(Record(2)));
+}
+
+TEST_F(SaveManagerTest, AFailedWriteKeepsTheLastGoodRecordLoadable) {
+    LoadScene();
+    SaveRecord(Record(1));
+    SaveRecord(Record(2));
+    std::filesystem::create_directory(dir.File("Game.dat.tmp"));  // the temp file cannot be written
+    SaveRecord(Record(3));
+    EXPECT_EQ(CountLines(log, LogLevel::Error, kSaveError), 1);
+
+    std::filesystem::remove(dir.File("Game.dat.tmp"));
+    LoadScene();
+    EXPECT_EQ(BitsOf(gameManager->data), BitsOf(Record(2)));
+}
+
+// As the old in-place writer left it after a shorter record.
+TEST_F(SaveManagerTest, AFileWithATailLoadsAndTheNextSaveDropsTheTail) {
+    ASSERT_TRUE(files->WriteAtomic("Game.dat", EncodeData(Record(1)) + std::string(80, 'x')));
+    LoadScene();
+    EXPECT_EQ(BitsOf(gameManager->data), BitsOf(Record(1)));
+    EXPECT_TRUE(log.Lines().empty());
+    SaveRecord(Record(3));
+    EXPECT_EQ(Content("Game.dat"), EncodeData(Record(3)));
+}
+
+}  // namespace
+}  // namespace krugl

@@ -1,0 +1,64 @@
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "EveryKey.h"
+#include "PrefsFixture.h"
+#include "state/PrefKeys.h"
+
+namespace krugl {
+namespace {
+
+std::map<std::string, float> FloatDefaults() {
+    std::map<std::string, float> defaults = {{"PotionsPriceMinusPercent", 1.0f},
+                                             {"PlayerLvlUpPriceMinusPercent", 1.0f}};
+    for (int t = 0; t < 6; ++t)
+        for (int w = 0; w < 2; ++w)
+            for (int d = 0; d < 3; ++d)
+                defaults["nmbBuff_tier_" + std::to_string(t) + "_world_" + std::to_string(w) + "_dif_" +
+                         std::to_string(d)] = 1.0f;
+    return defaults;
+}
+
+const std::map<std::string, std::string> kStringDefaults = {
+    {"PlayerName", "Игрок"},
+    {"DidTimerEnded", "nothing"},
+    {"DidHPBaffTimerEnded", "nothing"},
+    {"DidDMGBaffTimerEnded", "nothing"},
+    {"DidCrooglsBaffTimerEnded", "nothing"},
+    {"DidSpeedBaffTimerEnded", "nothing"},
+};
+
+template <typename Value>
+Value DefaultOf(const std::map<std::string, Value>& defaults, const std::string& name) {
+    const auto found = defaults.find(name);
+    return found == defaults.end() ? Value() : found->second;
+}
+
+void WriteAll(Prefs& prefs, const KeySet& set) {
+    for (const IntKey& key : set.ints) Write(prefs, key, 2);
+    for (const FloatKey& key : set.floats) Write(prefs, key, 0.5f);
+    for (const StringKey& key : set.strings) Write(prefs, key, "yes");
+}
+
+TEST_F(PrefsTest, AfterDeleteAllEveryKeyReadsItsDefault) {
+    const KeySet set = EveryKey();
+    WriteAll(*prefs, set);
+    Reopen();
+    for (const IntKey& key : set.ints) ASSERT_EQ(Read(*prefs, key), 2) << key.name;
+    for (const FloatKey& key : set.floats) ASSERT_EQ(Read(*prefs, key), 0.5f) << key.name;
+    for (const StringKey& key : set.strings) ASSERT_EQ(Read(*prefs, key), "yes") << key.name;
+
+    prefs->DeleteAll();
+    Reopen();
+    EXPECT_TRUE(prefs->All().empty());
+    const std::map<std::string, float> floatDefaults = FloatDefaults();
+    for (const IntKey& key : set.ints) EXPECT_EQ(Read(*prefs, key), 0) << key.name;
+    for (const FloatKey& key : set.floats) EXPECT_EQ(Read(*prefs, key), DefaultOf(floatDefaults, key.name)) << key.name;
+    for (const StringKey& key : set.strings)
+        EXPECT_EQ(Read(*prefs, key), DefaultOf(kStringDefaults, key.name)) << key.name;
+}
+
+}  // namespace
+}  // namespace krugl
