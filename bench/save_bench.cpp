@@ -1,18 +1,18 @@
 // Saving and loading the player record. Goal: at most 100 microseconds for
 // a save without the disk flushes and for a load.
 //
-// SaveManager::Save flushes to disk three times (the folder after moving
-// the old file to the backup, the temp file and the folder when writing),
-// and a flush costs what the disk makes it cost. So BM_SaveSteps does the
-// same steps without the flushes: read and decode the old file, move it to
-// the backup, encode, write the temp file, rename it. BM_Save is the real
-// Save, flushes included, for reference. The files live under $TMPDIR;
-// freeing the replaced backup is the file system's work and its cost
-// differs between file systems and mount options.
+// SaveManager::Save flushes to disk three times (the folder before writing
+// over the temp file, the temp file, the folder after the last rename), and
+// a flush costs what the disk makes it cost. So BM_SaveSteps does the same
+// steps without the flushes: read and decode Game.dat, rename the backup to
+// the temp file, encode, write it over in place, rename Game.dat to the
+// backup and the temp file to Game.dat. BM_Save is the real Save, flushes
+// included, for reference. The files live under $TMPDIR; no step frees a
+// file, which on some file systems and mount options costs more than all
+// the rest.
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>  // mkdtemp
 #include <filesystem>
 #include <memory>
@@ -76,28 +76,34 @@ struct SaveScene {
     SaveManager* saveManager = nullptr;
 };
 
-bool WriteWithoutSync(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+bool WriteInPlaceWithoutSync(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
+    const bool written =
+        ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::ftruncate(fd, off_t(bytes.size())) == 0;
     return ::close(fd) == 0 && written;
+}
+
+bool SaveWithoutSync(const Files& files, const Data& data) {
+    const std::optional<std::string> old = files.Read("Game.dat");
+    const bool saveGood = old && DecodeData(*old, Data{}).ok();
+    if (saveGood && files.Exists("Game.dat.bak")) files.Rename("Game.dat.bak", "Game.dat.tmp");
+    if (!WriteInPlaceWithoutSync(files.PathOf("Game.dat.tmp"), EncodeData(data))) return false;
+    if (saveGood) files.Rename("Game.dat", "Game.dat.bak");
+    return files.Rename("Game.dat.tmp", "Game.dat");
 }
 
 void BM_SaveSteps(benchmark::State& state) {
     SaveScene s;
-    const Files& files = *s.files;
-    const std::string game = files.PathOf("Game.dat");
-    const std::string backup = files.PathOf("Game.dat.bak");
-    const std::string temp = files.PathOf("Game.dat.tmp");
     for (auto _ : state) {
-        const std::optional<std::string> old = files.Read("Game.dat");
-        if (old && DecodeData(*old, Data{}).ok()) std::rename(game.c_str(), backup.c_str());
         ++s.gameManager->data.croogls;
-        if (!WriteWithoutSync(temp, EncodeData(s.gameManager->data)) || std::rename(temp.c_str(), game.c_str()) != 0) {
+        if (!SaveWithoutSync(*s.files, s.gameManager->data)) {
             state.SkipWithError("write failed");
             break;
         }
     }
+    if (s.files->Read("Game.dat") != EncodeData(s.gameManager->data) || !s.files->Exists("Game.dat.bak"))
+        state.SkipWithError("the steps did not save");
 }
 BENCHMARK(BM_SaveSteps);
 

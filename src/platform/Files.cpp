@@ -27,20 +27,13 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// No O_TRUNC: truncating to zero would free the blocks the same bytes
+// are about to fill again, and freeing can cost more than writing them.
 bool WriteAndSync(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
     return ::close(fd) == 0 && written;
-}
-
-// Makes a rename inside the folder survive a power cut; not every system
-// can open a folder, so a failure here is no failure of the write.
-void SyncFolder(const std::string& dir) {
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 std::optional<std::string> ReadAll(int fd) {
@@ -113,8 +106,13 @@ bool Files::WriteAtomic(const std::string& name, const std::string& bytes) const
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(dir_);
+    SyncFolder();
     return true;
+}
+
+bool Files::WriteInPlace(const std::string& name, const std::string& bytes) const {
+    const std::string path = PathOf(name);
+    return !path.empty() && WriteAndSync(path, bytes);
 }
 
 bool Files::Copy(const std::string& from, const std::string& to) const {
@@ -125,15 +123,22 @@ bool Files::Copy(const std::string& from, const std::string& to) const {
 bool Files::Rename(const std::string& from, const std::string& to) const {
     const std::string source = PathOf(from);
     const std::string target = PathOf(to);
-    if (source.empty() || target.empty() || std::rename(source.c_str(), target.c_str()) != 0) return false;
-    SyncFolder(dir_);
-    return true;
+    return !source.empty() && !target.empty() && std::rename(source.c_str(), target.c_str()) == 0;
 }
 
 bool Files::Remove(const std::string& name) const {
     const std::string path = PathOf(name);
     if (path.empty()) return false;
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+// Not every system can open a folder, so a failure here is no failure of
+// the write before it.
+void Files::SyncFolder() const {
+    const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 bool Files::IsPlainName(const std::string& name) {

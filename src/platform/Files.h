@@ -28,11 +28,19 @@ public:
     // Writes "<name>.tmp", flushes it to disk, then renames it over `name`.
     // On failure the old file stays as it was.
     bool WriteAtomic(const std::string& name, const std::string& bytes) const;
+    // Writes `bytes` over `name` from its start, cuts it to their length and
+    // flushes it to disk; creates the file when there is none. An existing
+    // file keeps its blocks, but a failure or a crash can leave it half old.
+    bool WriteInPlace(const std::string& name, const std::string& bytes) const;
     // Copies through WriteAtomic, so a failed copy leaves `to` untouched.
     bool Copy(const std::string& from, const std::string& to) const;
+    // Replaces `to` when there is one. Only SyncFolder makes it survive a
+    // power cut.
     bool Rename(const std::string& from, const std::string& to) const;
     // True when no file of that name is left (also when there was none).
     bool Remove(const std::string& name) const;
+    // Flushes the folder's names (renames, new and removed files) to disk.
+    void SyncFolder() const;
 
     static bool IsPlainName(const std::string& name);
 

@@ -15,6 +15,7 @@ namespace {
 
 const std::string kSaveFile = "Game.dat";
 const std::string kBackupFile = "Game.dat.bak";
+const std::string kTempFile = "Game.dat.tmp";
 const std::string kBadFile = "Game.dat.bad";
 const std::string kSaveError = "Возникли проблемы с сохранением данных: ";
 const std::string kLoadError = "Возникли проблемы с загрузкой данных: ";
@@ -34,11 +35,27 @@ void SaveManager::Save() {
         services().log->Error(kSaveError + e.what());
         return;
     }
+    if (!Store(bytes)) services().log->Error(kSaveError + kSaveFile + " не записан");
+}
+
+// A rename over a file or a truncation frees blocks, which on some disks
+// costs more than the rest of the save. Here a file is freed only after
+// something went wrong: a temp file left by an interrupted save, or a
+// damaged Game.dat.
+bool SaveManager::Store(const std::string& bytes) const {
     const Files& files = *services().files;
-    // Between the rename and the write only the backup exists, which Load
-    // falls back to. A damaged file is not moved over the last good backup.
-    if (HoldsGoodRecord(kSaveFile)) files.Rename(kSaveFile, kBackupFile);
-    if (!files.WriteAtomic(kSaveFile, bytes)) services().log->Error(kSaveError + kSaveFile + " не записан");
+    const bool saveGood = HoldsGoodRecord(kSaveFile);
+    // Only while Game.dat holds a good record may the backup be written over.
+    if (saveGood && files.Exists(kBackupFile)) files.Rename(kBackupFile, kTempFile);
+    // The file must be on disk under its temp name before it is written
+    // over, or a power cut could leave the torn bytes under its old name.
+    files.SyncFolder();
+    if (!files.WriteInPlace(kTempFile, bytes)) return false;
+    // Until the last rename Game.dat is missing, and Load takes the backup.
+    if (saveGood) files.Rename(kSaveFile, kBackupFile);
+    if (!files.Rename(kTempFile, kSaveFile)) return false;
+    files.SyncFolder();
+    return true;
 }
 
 void SaveManager::Load() {

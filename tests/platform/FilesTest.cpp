@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ TEST(FilesNames, OnlyPlainFileNamesAreAccepted) {
         EXPECT_EQ(files->PathOf(c.name).empty(), !c.plain) << c.name;
         if (!c.plain) {
             EXPECT_FALSE(files->WriteAtomic(c.name, "x")) << c.name;
+            EXPECT_FALSE(files->WriteInPlace(c.name, "x")) << c.name;
         }
     }
     EXPECT_FALSE(fs::exists(dir.File("Game.dat")));
@@ -66,6 +68,39 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFile) {
     EXPECT_EQ(files->Read("Game.dat"), "old");
 }
 
+std::string Rest(std::ifstream& in) { return {std::istreambuf_iterator<char>(in), {}}; }
+
+TEST_F(FilesTest, WriteInPlaceLeavesExactlyTheNewBytesInTheSameFile) {
+    const struct {
+        const char* what;
+        std::optional<std::string> before;
+        std::string bytes;
+    } cases[] = {
+        {"no file", std::nullopt, "new"},
+        {"longer before", "an older and longer content", std::string("\x00\xff\r\n", 4)},
+        {"shorter before", "ab", "longer than before"},
+        {"same size", "same", "SAME"},
+        {"emptied", "x", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(files->Remove("Game.dat"));
+        if (c.before) {
+            ASSERT_TRUE(files->WriteAtomic("Game.dat", *c.before));
+        }
+        // Opened before the write, it sees the new bytes only in the same file.
+        std::ifstream before(files->PathOf("Game.dat"), std::ios::binary);
+
+        EXPECT_TRUE(files->WriteInPlace("Game.dat", c.bytes)) << c.what;
+        EXPECT_EQ(files->Read("Game.dat"), c.bytes) << c.what;
+        if (c.before) {
+            EXPECT_EQ(Rest(before), c.bytes) << c.what;
+        }
+        EXPECT_FALSE(files->Exists("Game.dat.tmp")) << c.what;
+    }
+    fs::create_directory(files->PathOf("Folder"));
+    EXPECT_FALSE(files->WriteInPlace("Folder", "x"));
+}
+
 TEST_F(FilesTest, CopyRenameAndRemoveReportSuccess) {
     ASSERT_TRUE(files->WriteAtomic("Game.dat", "record"));
     EXPECT_TRUE(files->Copy("Game.dat", "Game.dat.bad"));
@@ -73,6 +108,9 @@ TEST_F(FilesTest, CopyRenameAndRemoveReportSuccess) {
     EXPECT_TRUE(files->Rename("Game.dat.bad", "Old.dat"));
     EXPECT_FALSE(files->Exists("Game.dat.bad"));
     EXPECT_EQ(files->Read("Old.dat"), "record");
+    ASSERT_TRUE(files->WriteAtomic("New.dat", "newer"));
+    EXPECT_TRUE(files->Rename("New.dat", "Old.dat"));
+    EXPECT_EQ(files->Read("Old.dat"), "newer");
     EXPECT_TRUE(files->Remove("Old.dat"));
     EXPECT_FALSE(files->Exists("Old.dat"));
     EXPECT_TRUE(files->Remove("Old.dat"));

@@ -1,6 +1,9 @@
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,8 @@ bool Mentions(const Log& log, LogLevel level, const std::string& text) {
     return false;
 }
 
+std::string Rest(std::ifstream& in) { return {std::istreambuf_iterator<char>(in), {}}; }
+
 using SaveManagerTest = SaveKit;
 
 TEST_F(SaveManagerTest, FirstSaveCreatesTheFile) {
@@ -40,12 +45,64 @@ TEST_F(SaveManagerTest, FirstSaveCreatesTheFile) {
     EXPECT_FALSE(files->Exists("Game.dat.tmp"));
 }
 
-TEST_F(SaveManagerTest, LaterSavesKeepThePreviousRecordAsBackup) {
+// Files opened before a save show which file it wrote the record into:
+// the backup, two records old, so that no file is freed.
+TEST_F(SaveManagerTest, LaterSavesKeepThePreviousRecordAsBackupAndWriteOverTheOldest) {
     LoadScene();
-    for (std::int32_t k = 1; k <= 3; ++k) SaveRecord(Record(k));
-    EXPECT_EQ(Content("Game.dat"), EncodeData(Record(3)));
-    EXPECT_EQ(Content("Game.dat.bak"), EncodeData(Record(2)));
+    SaveRecord(Record(1));
+    SaveRecord(Record(2));
+    for (std::int32_t k = 3; k <= 5; ++k) {
+        std::ifstream game(dir.File("Game.dat"), std::ios::binary);
+        std::ifstream backup(dir.File("Game.dat.bak"), std::ios::binary);
+        SaveRecord(Record(k));
+        EXPECT_EQ(Content("Game.dat"), EncodeData(Record(k))) << k;
+        EXPECT_EQ(Content("Game.dat.bak"), EncodeData(Record(k - 1))) << k;
+        EXPECT_FALSE(files->Exists("Game.dat.tmp")) << k;
+        EXPECT_EQ(Rest(backup), EncodeData(Record(k))) << k;
+        EXPECT_EQ(Rest(game), EncodeData(Record(k - 1))) << k;
+    }
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// The files as a save killed after each of its steps leaves them: record 2
+// is the last saved, 1 the one before and 3 the one being saved. The load
+// takes the last saved record and the next save leaves it as the backup.
+TEST_F(SaveManagerTest, ASaveKilledAtAnyStepLeavesTheLastRecordAndTheNextSaveRecovers) {
+    const std::string r1 = EncodeData(Record(1)), r2 = EncodeData(Record(2)), r3 = EncodeData(Record(3));
+    const std::string torn = r3.substr(0, 300) + r1.substr(300);
+    const struct {
+        const char* what;
+        std::optional<std::string> game, backup, temp;
+        std::optional<std::int32_t> loaded;
+    } cases[] = {
+        {"the backup renamed to the temp file", r2, std::nullopt, r1, 2},
+        {"the temp file half written", r2, std::nullopt, torn, 2},
+        {"the temp file written", r2, std::nullopt, r3, 2},
+        {"Game.dat renamed to the backup", std::nullopt, r2, r3, 2},
+        {"the first save half written", std::nullopt, std::nullopt, torn, std::nullopt},
+        {"saving after a damaged Game.dat", "junk", r2, torn, 2},
+        {"a temp file beside both", r2, r1, torn, 2},
+    };
+    for (const auto& c : cases) {
+        for (const char* name : {"Game.dat", "Game.dat.bak", "Game.dat.tmp", "Game.dat.bad"})
+            ASSERT_TRUE(files->Remove(name));
+        for (const auto& [name, content] : {std::pair{"Game.dat", c.game}, {"Game.dat.bak", c.backup}, {"Game.dat.tmp", c.temp}}) {
+            if (content) {
+                ASSERT_TRUE(files->WriteAtomic(name, *content));
+            }
+        }
+        log.Clear();
+
+        LoadScene();
+        EXPECT_EQ(BitsOf(gameManager->data), BitsOf(c.loaded ? Record(*c.loaded) : Data{})) << c.what;
+        SaveRecord(Record(9));
+        EXPECT_EQ(Content("Game.dat"), EncodeData(Record(9))) << c.what;
+        EXPECT_EQ(Content("Game.dat.bak"), c.loaded ? EncodeData(Record(*c.loaded)) : "<none>") << c.what;
+        EXPECT_FALSE(files->Exists("Game.dat.tmp")) << c.what;
+        const bool gameBad = c.game && !DecodeData(*c.game, Data{}).ok();
+        EXPECT_EQ(CountLines(log, LogLevel::Error, kLoadError), int(gameBad)) << c.what;
+        EXPECT_EQ(CountLines(log, LogLevel::Error, kSaveError), 0) << c.what;
+    }
 }
 
 TEST_F(SaveManagerTest, TheNextSceneHasTheRecordBeforeAnyStart) {
