@@ -91,7 +91,9 @@ TEST_P(SessionTable, DifficultyDerivesTheStage) {
     EXPECT_EQ(first.hi, row.firstHi);
     EXPECT_EQ(next.lo, row.nextLo);
     EXPECT_EQ(next.hi, row.nextHi);
-    if (!row.tutorialPassed) EXPECT_EQ(Read(kit.prefs, keys::FirstTwoLvlsWasPased), row.marksTutorialPassed ? 1 : 0);
+    if (!row.tutorialPassed) {
+        EXPECT_EQ(Read(kit.prefs, keys::FirstTwoLvlsWasPased), row.marksTutorialPassed ? 1 : 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SessionTable, ::testing::ValuesIn(kSessionRows),

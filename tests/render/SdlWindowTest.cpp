@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlVibration.h"
 #include "platform/sdl/SdlWindow.h"
@@ -29,6 +30,31 @@ TEST(SdlWindow, TouchPointsMapIntoTheLetterboxedScreen) {
         EXPECT_NEAR(p.x, c.logical.x, 0.5f) << c.width << "x" << c.height;
         EXPECT_NEAR(p.y, c.logical.y, 0.5f) << c.width << "x" << c.height;
     }
+}
+
+TEST(SdlWindow, AWindowDrawnThroughItsSurfaceTakesClicksInScreenPixels) {
+    SdlWindow window(true);
+    ASSERT_TRUE(window.Error().empty()) << window.Error();
+    SdlRenderer renderer(window.Handle(), SDL_RENDERER_SOFTWARE, KRUGL_ASSET_DIR);
+    ASSERT_TRUE(renderer.Failure().empty()) << renderer.Failure();
+    SDL_SetWindowSize(window.Handle(), 1000, 960);  // bars left and right
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.Handle(), &w, &h);
+    ASSERT_EQ(w, 1000);
+    const Vec2 expected = SdlWindow::WindowToLogical({0.25f, 0.75f}, w, h);
+
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = w / 4;
+    click.button.y = h * 3 / 4;
+    SDL_PushEvent(&click);
+    const InputFrame input = window.Poll();
+    ASSERT_EQ(input.pointerDowns.size(), 1u);
+    EXPECT_NEAR(input.pointerDowns[0].x, expected.x, 2);
+    EXPECT_NEAR(input.pointerDowns[0].y, expected.y, 2);
+    renderer.Present();  // into the window's surface, without a window renderer
+    EXPECT_TRUE(renderer.Failure().empty());
 }
 
 TEST(SdlWindow, KeysMapToTheGameNames) {

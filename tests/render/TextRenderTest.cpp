@@ -75,14 +75,17 @@ TEST_F(TextRender, RedrawingUnchangedTextsDoesNoFontWork) {
     SceneObject& label = Label("Привет", Align::Center);
     renderer->Render(*scene);
     const std::size_t cached = renderer->Texts()->Size();
-    label.text->color = {1, 0, 0, 1};
     label.look.alpha = 0.5f;
     label.look.scale = {1.2f, 1.2f};
+    label.tint = {0.5f, 1, 1, 1};
     renderer->Render(*scene);
-    EXPECT_EQ(renderer->Texts()->Size(), cached) << "colour, alpha and scale reuse the rendered text";
+    EXPECT_EQ(renderer->Texts()->Size(), cached) << "alpha, tint and scale reuse the rendered text";
+    label.text->color = {1, 0, 0, 1};
+    renderer->Render(*scene);
+    EXPECT_EQ(renderer->Texts()->Size(), cached + 1) << "the text's own colour is rendered in";
     label.text->text = "Пока";
     renderer->Render(*scene);
-    EXPECT_EQ(renderer->Texts()->Size(), cached + 1);
+    EXPECT_EQ(renderer->Texts()->Size(), cached + 2);
 }
 
 }  // namespace

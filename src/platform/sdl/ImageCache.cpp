@@ -22,6 +22,15 @@ void Whiten(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
 }
 
+bool FullyOpaque(SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::string artDir, std::string* failure)
@@ -31,21 +40,15 @@ ImageCache::~ImageCache() {
     for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
 }
 
-int ImageCache::Bucket(float pixels) {
-    // Steps of 1.5x: 16, 24, 32, 48, 64, 96, ... up to 2048.
-    int small = 16, large = 24;
-    while (small < 2048) {
-        if (pixels <= float(small)) return small;
-        if (pixels <= float(large)) return large;
-        small *= 2;
-        large *= 2;
-    }
-    return 2048;
+bool ImageCache::Opaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
+
+int ImageCache::PixelSize(float pixels) {
+    return std::clamp(int(std::lround(std::fabs(pixels))), 1, kMaxPixels);
 }
 
 ImageCache::Key ImageCache::KeyFor(const std::string& file, float width, float height, bool silhouette) const {
     if (!IsSvg(file)) return {file, 0, 0, silhouette};
-    return {file, Bucket(std::fabs(width)), Bucket(std::fabs(height)), silhouette};
+    return {file, PixelSize(width), PixelSize(height), silhouette};
 }
 
 SDL_Texture* ImageCache::Get(const std::string& file, float width, float height) {
@@ -81,6 +84,7 @@ SDL_Texture* ImageCache::Load(const Key& key) {
         if (surface) {
             if (key.silhouette) Whiten(surface);
             texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            if (texture && FullyOpaque(surface)) opaque_.insert(texture);
             SDL_FreeSurface(surface);
         }
     }

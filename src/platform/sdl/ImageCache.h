@@ -8,8 +8,9 @@
 namespace krugl {
 
 // Pictures from <assets>/art as textures, cached by file and pixel size.
-// SVGs are rasterised at a size bucket at or above the size asked for, so
-// small changes of size reuse one texture; PNGs load at their own size.
+// SVGs are rasterised at the whole-pixel size they are drawn at, so that
+// the software renderer copies them without rescaling (a rescaled copy
+// costs several times more); PNGs load at their own size.
 // A file that cannot be loaded is reported once through `failure` and not
 // tried again.
 class ImageCache {
@@ -24,7 +25,12 @@ public:
     // The same picture's shape in plain white (its alpha kept), for flashes.
     SDL_Texture* Silhouette(const std::string& file, float width, float height);
 
-    static int Bucket(float pixels);
+    // Whether every pixel of the picture is opaque (it can be copied
+    // without blending).
+    bool Opaque(SDL_Texture* texture) const;
+
+    static constexpr int kMaxPixels = 2048;
+    static int PixelSize(float pixels);
 
 private:
     struct Key {
@@ -43,6 +49,7 @@ private:
     std::string* failure_;
     std::map<Key, SDL_Texture*> textures_;
     std::set<std::string> failed_;
+    std::set<SDL_Texture*> opaque_;
 };
 
 }  // namespace krugl

@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kShadowOffset = 4;
 constexpr float kShadowAlpha = 0.28f;
-constexpr Color kTextOutline = Color::Rgb(30, 22, 50);
 
 Uint8 ToByte(float v) { return Uint8(Clamp01(v) * 255.0f + 0.5f); }
 
@@ -27,8 +26,8 @@ const std::string& PictureOf(const SceneObject& object) {
 
 SDL_Color ObjectDrawer::ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
-ObjectDrawer::ObjectDrawer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
-    : renderer_(renderer), images_(images), texts_(texts) {}
+ObjectDrawer::ObjectDrawer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts, SurfaceFill* direct)
+    : renderer_(renderer), images_(images), texts_(texts), direct_(direct) {}
 
 void ObjectDrawer::Draw(const SceneObject& object, const Placement& place) {
     if (place.colour.a <= 0) return;
@@ -79,7 +78,7 @@ void ObjectDrawer::DrawShape(const Shape& shape, const Placement& place) {
     look.shadow = ToSdl({0, 0, 0, kShadowAlpha * place.colour.a * shape.fill.a});
     look.flash = ToSdl({place.flash.r, place.flash.g, place.flash.b, place.flash.a * place.colour.a});
     if (place.angle == 0) {
-        rows_.Draw(renderer_, look);
+        rows_.Draw(renderer_, look, direct_);
     } else {
         DrawTurnedShape(look, place);
     }
@@ -102,6 +101,21 @@ void ObjectDrawer::DrawTurnedShape(const ShapeRows::Look& look, const Placement&
     mesh_.Draw(renderer_);
 }
 
+// An upright copy at the texture's own size goes on whole pixels, so that
+// the software renderer copies it without rescaling.
+void ObjectDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle, SDL_RendererFlip flip) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const bool ownSize = std::fabs(dst.w - float(w)) < 1 && std::fabs(dst.h - float(h)) < 1;
+    if (angle != 0 || flip != SDL_FLIP_NONE || !ownSize) {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
+        return;
+    }
+    const float left = std::round(dst.x + (dst.w - float(w)) / 2), top = std::round(dst.y + (dst.h - float(h)) / 2);
+    const SDL_Rect whole{int(left), int(top), w, h};
+    SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+}
+
 void ObjectDrawer::DrawPicture(const SceneObject& object, const Placement& place) {
     const std::string& file = PictureOf(object);
     if (file.empty()) return;
@@ -113,11 +127,13 @@ void ObjectDrawer::DrawPicture(const SceneObject& object, const Placement& place
     const SDL_FRect dst{place.centre.x - w / 2, place.centre.y - h / 2, w, h};
     const SDL_RendererFlip flip = place.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     SetTextureColour(texture, place.colour);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, place.angle, nullptr, flip);
+    const bool cover = images_.Opaque(texture) && place.colour.a >= 1 && place.angle == 0;
+    SDL_SetTextureBlendMode(texture, cover ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    Copy(texture, dst, place.angle, flip);
     if (place.flash.a <= 0) return;
     if (SDL_Texture* white = images_.Silhouette(file, base.x, base.y)) {
         SetTextureColour(white, {place.flash.r, place.flash.g, place.flash.b, place.flash.a * place.colour.a});
-        SDL_RenderCopyExF(renderer_, white, nullptr, &dst, place.angle, nullptr, flip);
+        Copy(white, dst, place.angle, flip);
     }
 }
 
@@ -135,17 +151,18 @@ void ObjectDrawer::DrawText(const Text& text, const Placement& place) {
     if (text.align == Align::Right) left = place.centre.x + boxWidth / 2 - w;
     const SDL_FRect dst{left, place.centre.y - h / 2, w, h};
 
-    Color colour = text.color * place.colour;
+    // The text is rendered in its own colour: only a tint or a fade is
+    // left to the (slower) modulated copy.
+    Color colour = place.colour;
+    colour.a *= text.color.a;
     if (rendered->outline) {
         const float o = float(rendered->outlinePixels);
         const SDL_FRect back{dst.x - o * sx, dst.y - o * sy, dst.w + 2 * o * sx, dst.h + 2 * o * sy};
-        Color dark = kTextOutline;
-        dark.a = colour.a;
-        SetTextureColour(rendered->outline, dark);
-        SDL_RenderCopyExF(renderer_, rendered->outline, nullptr, &back, place.angle, nullptr, SDL_FLIP_NONE);
+        SetTextureColour(rendered->outline, {1, 1, 1, colour.a});
+        Copy(rendered->outline, back, place.angle, SDL_FLIP_NONE);
     }
     SetTextureColour(rendered->fill, colour);
-    SDL_RenderCopyExF(renderer_, rendered->fill, nullptr, &dst, place.angle, nullptr, SDL_FLIP_NONE);
+    Copy(rendered->fill, dst, place.angle, SDL_FLIP_NONE);
 }
 
 }  // namespace krugl

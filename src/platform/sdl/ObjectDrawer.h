@@ -8,6 +8,7 @@
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/ShapeMesh.h"
 #include "platform/sdl/ShapeRows.h"
+#include "platform/sdl/SurfaceFill.h"
 #include "platform/sdl/TextCache.h"
 
 namespace krugl {
@@ -28,7 +29,8 @@ struct Placement {
 // then its text, clipped to its image fill.
 class ObjectDrawer {
 public:
-    ObjectDrawer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts);
+    // `direct` fills shapes straight into the software frame; null otherwise.
+    ObjectDrawer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts, SurfaceFill* direct);
 
     void Draw(const SceneObject& object, const Placement& place);
 
@@ -38,6 +40,7 @@ private:
     void DrawShape(const Shape& shape, const Placement& place);
     void DrawTurnedShape(const ShapeRows::Look& look, const Placement& place);
     void DrawPicture(const SceneObject& object, const Placement& place);
+    void Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle, SDL_RendererFlip flip);
     void DrawText(const Text& text, const Placement& place);
     // The object's size in pixels, for its fill clip.
     Vec2 PixelSize(const SceneObject& object, const Placement& place) const;
@@ -47,6 +50,7 @@ private:
     ImageCache& images_;
     TextCache& texts_;
     ShapeRows rows_;
+    SurfaceFill* direct_;
     ShapeMesh mesh_;
     std::vector<Vec2> outer_, inner_;
 };

@@ -26,6 +26,11 @@ Color ObjectColour(const SceneObject& object) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir) {
+    if (rendererFlags & SDL_RENDERER_SOFTWARE) {
+        window_ = window;
+        CreateOffscreen(assetDir);
+        return;
+    }
     renderer_ = SDL_CreateRenderer(window, -1, rendererFlags);
     if (!renderer_) {
         failure_ = std::string("cannot create the renderer: ") + SDL_GetError();
@@ -42,7 +47,9 @@ SdlRenderer::SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::st
     SetUp(assetDir);
 }
 
-SdlRenderer::SdlRenderer(const std::string& assetDir) {
+SdlRenderer::SdlRenderer(const std::string& assetDir) { CreateOffscreen(assetDir); }
+
+void SdlRenderer::CreateOffscreen(const std::string& assetDir) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_XRGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
@@ -56,13 +63,15 @@ void SdlRenderer::SetUp(const std::string& assetDir) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     images_ = std::make_unique<ImageCache>(renderer_, assetDir + "/art", &failure_);
     texts_ = std::make_unique<TextCache>(renderer_, assetDir + "/fonts", &failure_);
-    drawer_ = std::make_unique<ObjectDrawer>(renderer_, *images_, *texts_);
+    if (surface_) direct_ = std::make_unique<SurfaceFill>(surface_);
+    drawer_ = std::make_unique<ObjectDrawer>(renderer_, *images_, *texts_, direct_.get());
     effects_ = std::make_unique<WorldEffects>(renderer_);
 }
 
 SdlRenderer::~SdlRenderer() {
     effects_.reset();
     drawer_.reset();
+    direct_.reset();
     texts_.reset();
     images_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
@@ -75,8 +84,13 @@ void SdlRenderer::Render(const Scene& scene) {
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     const Color light = scene.lighting().GlobalFactor();
     const SDL_Color sky = ObjectDrawer::ToSdl(kSky);
-    SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, 255);
-    SDL_RenderClear(renderer_);
+    if (direct_) {
+        SDL_RenderFlush(renderer_);
+        direct_->Clear(sky);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, 255);
+        SDL_RenderClear(renderer_);
+    }
 
     DrawSpace(scene, Space::World);
     ApplyLight(light);
@@ -96,6 +110,11 @@ void SdlRenderer::Render(const Scene& scene) {
 void SdlRenderer::ApplyLight(Color light) {
     const SDL_Color mod = ObjectDrawer::ToSdl(light);
     if (mod.r == 255 && mod.g == 255 && mod.b == 255) return;
+    if (direct_) {
+        SDL_RenderFlush(renderer_);
+        direct_->Multiply(mod);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
     SDL_SetRenderDrawColor(renderer_, mod.r, mod.g, mod.b, 255);
     SDL_RenderFillRect(renderer_, nullptr);
@@ -130,10 +149,28 @@ Placement SdlRenderer::Place(const Scene& scene, const SceneObject& object) cons
 
 void SdlRenderer::Present() {
     if (frame_) SDL_RenderPresent(renderer_);
+    if (window_) PresentToWindow();
+}
+
+// The frame stretched into the window's own surface, letterboxed at 9:16.
+void SdlRenderer::PresentToWindow() {
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    const float scale = std::min(float(screen->w) / kScreenWidth, float(screen->h) / kScreenHeight);
+    const int w = std::max(1, int(kScreenWidth * scale)), h = std::max(1, int(kScreenHeight * scale));
+    SDL_Rect dst{(screen->w - w) / 2, (screen->h - h) / 2, w, h};
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, kLetterbox.r, kLetterbox.g, kLetterbox.b));
+    if (screen->format->format != surface_->format->format || SDL_SoftStretchLinear(surface_, nullptr, screen, &dst) != 0)
+        SDL_BlitScaled(surface_, nullptr, screen, &dst);
+    SDL_UpdateWindowSurface(window_);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
-    if (surface_) return IMG_SavePNG(surface_, path.c_str()) == 0;
+    if (surface_) {
+        SDL_RenderFlush(renderer_);
+        return IMG_SavePNG(surface_, path.c_str()) == 0;
+    }
     if (!frame_) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!shot) return false;

@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/ObjectDrawer.h"
+#include "platform/sdl/SurfaceFill.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/WorldEffects.h"
 
@@ -16,9 +17,10 @@ namespace krugl {
 
 class Scene;
 
-// The SDL2 renderer. In a window it draws each frame into a 540x960
-// texture shown letterboxed; offscreen it draws into a 540x960 surface
-// with the software renderer, which needs no display (screenshots, tests).
+// The SDL2 renderer. With the software renderer it draws each frame into a
+// 540x960 surface, which needs no display (screenshots, tests) and in a
+// window is stretched letterboxed into the window's surface; an
+// accelerated renderer draws into a 540x960 texture shown letterboxed.
 // Fonts come from <assets>/fonts, pictures from <assets>/art.
 class SdlRenderer : public Renderer {
 public:
@@ -37,17 +39,21 @@ public:
     const TextCache* Texts() const { return texts_.get(); }
 
 private:
+    void CreateOffscreen(const std::string& assetDir);
     void SetUp(const std::string& assetDir);
+    void PresentToWindow();
     void DrawSpace(const Scene& scene, Space space);
     void ApplyLight(Color light);
     Placement Place(const Scene& scene, const SceneObject& object) const;
 
-    SDL_Surface* surface_ = nullptr;  // offscreen only
+    SDL_Window* window_ = nullptr;    // software drawing into a window
+    SDL_Surface* surface_ = nullptr;  // software drawing: the frame
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;    // window only
+    SDL_Texture* frame_ = nullptr;    // accelerated drawing into a window
     std::string failure_;
     std::unique_ptr<ImageCache> images_;
     std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<SurfaceFill> direct_;  // software drawing only
     std::unique_ptr<ObjectDrawer> drawer_;
     std::unique_ptr<WorldEffects> effects_;
     std::vector<const SceneObject*> order_;

@@ -92,6 +92,15 @@ void SdlWindow::ToggleFullscreen() {
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// A renderer with a logical size has already turned mouse positions into
+// its own units; a window drawn through its surface has not.
+Vec2 SdlWindow::MouseToLogical(int x, int y) const {
+    if (SDL_GetRenderer(window_) != nullptr) return {float(x), float(y)};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return WindowToLogical({float(x) / float(std::max(w, 1)), float(y) / float(std::max(h, 1))}, w, h);
+}
+
 InputFrame SdlWindow::Poll() {
     InputFrame frame;
     SDL_Event event;
@@ -105,7 +114,7 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
         case SDL_MOUSEBUTTONDOWN:
             // Touches also arrive as mouse clicks; they are taken as fingers.
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-                frame.pointerDowns.push_back({float(event.button.x), float(event.button.y)});
+                frame.pointerDowns.push_back(MouseToLogical(event.button.x, event.button.y));
             }
             break;
         case SDL_FINGERDOWN: {

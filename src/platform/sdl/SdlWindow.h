@@ -26,6 +26,7 @@ public:
     // A point in normalised window coordinates (0..1) to logical pixels of
     // the letterboxed 540x960 screen in a window of this size.
     static Vec2 WindowToLogical(Vec2 normalised, int windowWidth, int windowHeight);
+    Vec2 MouseToLogical(int x, int y) const;
     static const char* KeyName(SDL_Keycode key);
 
     // `softwareRendering` keeps SDL from copying frames through OpenGL.

@@ -44,7 +44,12 @@ void ShapeRows::Fill(SDL_Renderer* renderer, const std::vector<SDL_FRect>& rects
     if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-void ShapeRows::Draw(SDL_Renderer* renderer, const Look& look) {
+void ShapeRows::Fill(SurfaceFill& direct, const std::vector<SDL_FRect>& rects, SDL_Color colour,
+                     const SDL_Rect& clip) {
+    if (!rects.empty()) direct.Rects(rects, colour, clip);
+}
+
+void ShapeRows::Draw(SDL_Renderer* renderer, const Look& look, SurfaceFill* direct) {
     shadow_.clear();
     fill_.clear();
     outline_.clear();
@@ -67,6 +72,16 @@ void ShapeRows::Draw(SDL_Renderer* renderer, const Look& look) {
         if (outlined) AddRowMinus(outline_, y, outer, hole);
         AddRow(fill_, y, look.outline.a == 255 ? hole : outer);
         AddRow(flash_, y, outer);
+    }
+    if (direct) {
+        SDL_RenderFlush(renderer);
+        SDL_Rect clip = direct->Whole();
+        if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
+        Fill(*direct, shadow_, look.shadow, clip);
+        Fill(*direct, fill_, look.fill, clip);
+        Fill(*direct, outline_, look.outline, clip);
+        Fill(*direct, flash_, look.flash, clip);
+        return;
     }
     Fill(renderer, shadow_, look.shadow);
     Fill(renderer, fill_, look.fill);

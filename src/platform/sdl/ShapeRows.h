@@ -5,6 +5,7 @@
 
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
+#include "platform/sdl/SurfaceFill.h"
 
 namespace krugl {
 
@@ -25,7 +26,8 @@ public:
     // Half the width of the shape at `dy` from its centre row; < 0 outside.
     static float HalfWidthAt(Shape::Kind kind, Vec2 half, float radius, float dy);
 
-    void Draw(SDL_Renderer* renderer, const Look& look);
+    // Through the renderer, or straight into the frame when `direct` is given.
+    void Draw(SDL_Renderer* renderer, const Look& look, SurfaceFill* direct);
 
 private:
     struct Span {
@@ -36,6 +38,7 @@ private:
     static void AddRow(std::vector<SDL_FRect>& rects, int y, Span s);
     static void AddRowMinus(std::vector<SDL_FRect>& rects, int y, Span s, Span cut);
     static void Fill(SDL_Renderer* renderer, const std::vector<SDL_FRect>& rects, SDL_Color colour);
+    static void Fill(SurfaceFill& direct, const std::vector<SDL_FRect>& rects, SDL_Color colour, const SDL_Rect& clip);
 
     std::vector<SDL_FRect> shadow_, fill_, outline_, flash_;
 };

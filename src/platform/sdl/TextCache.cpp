@@ -1,6 +1,7 @@
 #include "platform/sdl/TextCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace krugl {
 namespace {
@@ -14,11 +15,19 @@ int WrappedAlign(Align align) {
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
+constexpr SDL_Color kOutline{30, 22, 50, 255};
+
+Uint8 ToByte(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color Opaque(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), 255}; }
+
 std::string KeyOf(const Text& text, int wrapPixels) {
     std::string key = text.text;
     key += '\x1f';
     key += std::to_string(text.fontSize) + (text.bold ? "b" : "r") + std::to_string(wrapPixels) +
            char('0' + int(text.align)) + (text.outline ? "o" : "");
+    const SDL_Color c = Opaque(text.color);
+    key += {'#', char(c.r), char(c.g), char(c.b)};
     return key;
 }
 
@@ -80,21 +89,20 @@ TextCache::Rendered TextCache::Render(const Text& text, int wrapPixels) {
     TTF_Font* font = Font(text.fontSize, text.bold);
     if (!font) return rendered;
     TTF_SetFontWrappedAlign(font, WrappedAlign(text.align));
-    rendered.fill = RenderTexture(font, text.text, wrapPixels);
+    rendered.fill = RenderTexture(font, text.text, wrapPixels, Opaque(text.color));
     if (!rendered.fill) return rendered;
     SDL_QueryTexture(rendered.fill, nullptr, nullptr, &rendered.width, &rendered.height);
     if (text.outline) {
         rendered.outlinePixels = OutlinePixels(text.fontSize);
         TTF_SetFontOutline(font, rendered.outlinePixels);
-        rendered.outline = RenderTexture(font, text.text, wrapPixels);
+        rendered.outline = RenderTexture(font, text.text, wrapPixels, kOutline);
         TTF_SetFontOutline(font, 0);
     }
     return rendered;
 }
 
-SDL_Texture* TextCache::RenderTexture(TTF_Font* font, const std::string& text, int wrapPixels) {
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapPixels));
+SDL_Texture* TextCache::RenderTexture(TTF_Font* font, const std::string& text, int wrapPixels, SDL_Color colour) {
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), colour, Uint32(wrapPixels));
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);

@@ -12,7 +12,8 @@
 
 namespace krugl {
 
-// Rendered texts as white textures (coloured at drawing time), kept in a
+// Rendered texts as textures in their own colour (opaque; the alpha is the
+// drawing's), the outline in the outline colour, kept in a
 // small least-recently-used cache, so a frame whose texts did not change
 // does no font work. Fonts are cached by size and weight; a font that
 // cannot be opened is reported once through `failure`.
@@ -44,7 +45,7 @@ private:
 
     TTF_Font* Font(int size, bool bold);
     Rendered Render(const Text& text, int wrapPixels);
-    SDL_Texture* RenderTexture(TTF_Font* font, const std::string& text, int wrapPixels);
+    SDL_Texture* RenderTexture(TTF_Font* font, const std::string& text, int wrapPixels, SDL_Color colour);
     static void Free(Rendered& rendered);
 
     SDL_Renderer* renderer_;

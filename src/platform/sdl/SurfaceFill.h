@@ -1,0 +1,32 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+namespace krugl {
+
+// Fills straight into the 32-bit XRGB frame of the software renderer: the
+// renderer's own fills cost several nanoseconds a pixel, these a fraction.
+// Callers flush the renderer first, so that its queued drawing lands below.
+class SurfaceFill {
+public:
+    explicit SurfaceFill(SDL_Surface* frame) : frame_(frame) {}
+
+    // Opaque colours are copied, others laid over with source-over blending;
+    // only the part inside `clip` is touched.
+    void Rects(const std::vector<SDL_FRect>& rects, SDL_Color colour, const SDL_Rect& clip);
+    // Each channel times the colour's, as a MOD blend does.
+    void Multiply(SDL_Color colour);
+    void Clear(SDL_Color colour);
+
+    SDL_Rect Whole() const { return {0, 0, frame_->w, frame_->h}; }
+
+private:
+    Uint32* Row(int y) const {
+        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(frame_->pixels) + y * frame_->pitch);
+    }
+
+    SDL_Surface* frame_;
+};
+
+}  // namespace krugl
