@@ -57,7 +57,11 @@ int RunDesktop(const Options& options) {
         return 2;
     }
     const std::string assetDir = ResolveAssetDir(options.assetDir);
-    SdlRenderer renderer(window.Handle(), SDL_RENDERER_SOFTWARE, assetDir);
+    // A chosen data folder keeps its rasters beside it, so that such runs
+    // touch nothing else.
+    const std::string rasterDir =
+        options.dataDir.empty() ? Files::DefaultCacheDir() + "/art" : options.dataDir + "/raster-cache";
+    SdlRenderer renderer(window.Handle(), SDL_RENDERER_SOFTWARE, assetDir, rasterDir);
     SystemClock clock;
     SdlAudio audio(log);
     audio.Open();
@@ -101,7 +105,14 @@ int RunDesktop(const Options& options) {
         const double budget = 1.0 / game->time().targetFrameRate;
         if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
     }
-    return 0;
+    // All the player keeps is on disk once the game is gone: the store
+    // commits each write, the record is saved at its save points.
+    game.reset();
+    // The window, the sound device and the pictures are the system's to take
+    // back at once; closing the sound device first would wait for its
+    // thread's current buffer, which only makes the window linger.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 }  // namespace krugl

@@ -78,6 +78,14 @@ std::string Files::DefaultDir() {
     return "krugl-data";
 }
 
+std::string Files::DefaultCacheDir() {
+    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+    if (cacheHome != nullptr && cacheHome[0] == '/') return std::string(cacheHome) + "/krugl";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.cache/krugl";
+    return "krugl-cache";
+}
+
 std::string Files::PathOf(const std::string& name) const {
     if (!IsPlainName(name)) return "";
     return (fs::path(dir_) / name).string();

@@ -19,6 +19,9 @@ public:
     // else $HOME/.local/share/krugl, else "krugl-data" in the working
     // folder (the phone builds pass SDL_GetPrefPath instead).
     static std::string DefaultDir();
+    // Where things that can be made again are kept (rasterised pictures):
+    // $XDG_CACHE_HOME/krugl, else $HOME/.cache/krugl, else "krugl-cache".
+    static std::string DefaultCacheDir();
 
     const std::string& Dir() const { return dir_; }
     std::string PathOf(const std::string& name) const;  // empty for a refused name

@@ -33,8 +33,8 @@ bool FullyOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
-ImageCache::ImageCache(SDL_Renderer* renderer, std::string artDir, std::string* failure)
-    : renderer_(renderer), artDir_(std::move(artDir)), failure_(failure) {}
+ImageCache::ImageCache(SDL_Renderer* renderer, std::string artDir, std::string* failure, std::string rasterDir)
+    : renderer_(renderer), artDir_(std::move(artDir)), failure_(failure), rasters_(std::move(rasterDir)) {}
 
 ImageCache::~ImageCache() {
     for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
@@ -75,27 +75,33 @@ SDL_Surface* ImageCache::LoadSurface(const Key& key, const std::string& path) co
     return surface;
 }
 
-SDL_Texture* ImageCache::Load(const Key& key) {
+SDL_Surface* ImageCache::Rasterise(const Key& key) const {
     const std::string path = artDir_ + "/" + key.file;
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* loaded = LoadSurface(key, path)) {
-        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        if (surface) {
-            if (key.silhouette) Whiten(surface);
-            texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            if (texture && FullyOpaque(surface)) opaque_.insert(texture);
-            SDL_FreeSurface(surface);
-        }
-    }
+    if (SDL_Surface* kept = rasters_.Read(path, key.width, key.height, key.silhouette)) return kept;
+    SDL_Surface* loaded = LoadSurface(key, path);
+    if (!loaded) return nullptr;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (surface && key.silhouette) Whiten(surface);
+    if (surface && key.width > 0) rasters_.Write(path, key.width, key.height, key.silhouette, surface);
+    return surface;
+}
+
+// Takes the surface (null when it could not be made) and caches its texture.
+SDL_Texture* ImageCache::Adopt(const Key& key, SDL_Surface* surface) {
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    if (texture && FullyOpaque(surface)) opaque_.insert(texture);
+    if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         failed_.insert(key.file);
-        if (failure_->empty()) *failure_ = "missing asset: " + path;
+        if (failure_->empty()) *failure_ = "missing asset: " + artDir_ + "/" + key.file;
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures_[key] = texture;
     return texture;
 }
+
+SDL_Texture* ImageCache::Load(const Key& key) { return Adopt(key, Rasterise(key)); }
 
 }  // namespace krugl

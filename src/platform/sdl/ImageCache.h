@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "platform/sdl/RasterCache.h"
+
 namespace krugl {
 
 // Pictures from <assets>/art as textures, cached by file and pixel size.
@@ -15,7 +17,8 @@ namespace krugl {
 // tried again.
 class ImageCache {
 public:
-    ImageCache(SDL_Renderer* renderer, std::string artDir, std::string* failure);
+    // SVG rasters are kept in `rasterDir` between runs when it is given.
+    ImageCache(SDL_Renderer* renderer, std::string artDir, std::string* failure, std::string rasterDir = "");
     ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
@@ -42,7 +45,10 @@ private:
     Key KeyFor(const std::string& file, float width, float height, bool silhouette) const;
     SDL_Texture* Find(const Key& key);
     SDL_Texture* Load(const Key& key);
+    // Thread-safe: the picture in ARGB8888, or null.
+    SDL_Surface* Rasterise(const Key& key) const;
     SDL_Surface* LoadSurface(const Key& key, const std::string& path) const;
+    SDL_Texture* Adopt(const Key& key, SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     std::string artDir_;
@@ -50,6 +56,7 @@ private:
     std::map<Key, SDL_Texture*> textures_;
     std::set<std::string> failed_;
     std::set<SDL_Texture*> opaque_;
+    RasterCache rasters_;
 };
 
 }  // namespace krugl

@@ -28,7 +28,9 @@ bool SdlAudio::Open() {
         log_.Debug(std::string("Звук недоступен: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // 512 frames (12 ms) keep a tap and its click together; closing waits
+    // for at most one such buffer.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
         log_.Debug(std::string("Звук недоступен: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;

@@ -25,10 +25,11 @@ Color ObjectColour(const SceneObject& object) {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir) {
+SdlRenderer::SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir,
+                         const std::string& rasterDir) {
     if (rendererFlags & SDL_RENDERER_SOFTWARE) {
         window_ = window;
-        CreateOffscreen(assetDir);
+        CreateOffscreen(assetDir, rasterDir);
         return;
     }
     renderer_ = SDL_CreateRenderer(window, -1, rendererFlags);
@@ -44,24 +45,24 @@ SdlRenderer::SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::st
         failure_ = std::string("cannot create the frame texture: ") + SDL_GetError();
         return;
     }
-    SetUp(assetDir);
+    SetUp(assetDir, rasterDir);
 }
 
-SdlRenderer::SdlRenderer(const std::string& assetDir) { CreateOffscreen(assetDir); }
+SdlRenderer::SdlRenderer(const std::string& assetDir) { CreateOffscreen(assetDir, ""); }
 
-void SdlRenderer::CreateOffscreen(const std::string& assetDir) {
+void SdlRenderer::CreateOffscreen(const std::string& assetDir, const std::string& rasterDir) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_XRGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         failure_ = std::string("cannot create the offscreen renderer: ") + SDL_GetError();
         return;
     }
-    SetUp(assetDir);
+    SetUp(assetDir, rasterDir);
 }
 
-void SdlRenderer::SetUp(const std::string& assetDir) {
+void SdlRenderer::SetUp(const std::string& assetDir, const std::string& rasterDir) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    images_ = std::make_unique<ImageCache>(renderer_, assetDir + "/art", &failure_);
+    images_ = std::make_unique<ImageCache>(renderer_, assetDir + "/art", &failure_, rasterDir);
     texts_ = std::make_unique<TextCache>(renderer_, assetDir + "/fonts", &failure_);
     if (surface_) direct_ = std::make_unique<SurfaceFill>(surface_);
     drawer_ = std::make_unique<ObjectDrawer>(renderer_, *images_, *texts_, direct_.get());

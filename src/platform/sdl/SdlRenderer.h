@@ -25,7 +25,9 @@ class Scene;
 class SdlRenderer : public Renderer {
 public:
     // The window must outlive the renderer.
-    SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir);
+    // Rasterised pictures are kept in `rasterDir` between runs when given.
+    SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir,
+                const std::string& rasterDir = "");
     explicit SdlRenderer(const std::string& assetDir);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
@@ -39,8 +41,8 @@ public:
     const TextCache* Texts() const { return texts_.get(); }
 
 private:
-    void CreateOffscreen(const std::string& assetDir);
-    void SetUp(const std::string& assetDir);
+    void CreateOffscreen(const std::string& assetDir, const std::string& rasterDir);
+    void SetUp(const std::string& assetDir, const std::string& rasterDir);
     void PresentToWindow();
     void DrawSpace(const Scene& scene, Space space);
     void ApplyLight(Color light);

@@ -60,6 +60,9 @@ TTF_Font* TextCache::Font(int size, bool bold) {
     if (it != fonts_.end()) return it->second;
     const std::string path = fontDir_ + (bold ? "/Comfortaa-Bold.ttf" : "/Comfortaa-Regular.ttf");
     TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+    // Light hinting skips the font's own hinting programs, which cost more
+    // at start-up than they bring at these sizes.
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     if (!font && failure_->empty()) *failure_ = "missing asset: " + path;
     fonts_[key] = font;
     return font;
