@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Math.h"
+#include "engine/Screen.h"
 
 namespace krugl {
 
@@ -12,6 +13,9 @@ class Camera {
 public:
     Vec2 position{0, 0};
     float orthographicSize = 5.0f;
+    // Screen rows from here down are covered by the screen's own opaque
+    // panels: the world is neither drawn nor lit there.
+    float coveredBelow = kScreenHeight;
 
     // Follow: the camera's centre eases towards target + offset with
     // critically damped smoothing (time to settle ~ smoothTime).

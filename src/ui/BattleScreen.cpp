@@ -102,8 +102,12 @@ void BuildTimerBar(Scene& scene) {
 }
 
 void BuildTaskAndAnswer(Scene& scene) {
-    SceneObject& desk = MakePanel(scene, "PadDesk", {270, 772}, {548, 440}, style::kDesk, 30, kHudZ - 1);
+    constexpr Vec2 kDeskCentre{270, 772}, kDeskSize{548, 440};
+    constexpr float kDeskRadius = 30;
+    SceneObject& desk = MakePanel(scene, "PadDesk", kDeskCentre, kDeskSize, style::kDesk, kDeskRadius, kHudZ - 1);
     desk.shape->shadow = true;
+    // Below its rounded top corners the desk hides the world.
+    scene.camera().coveredBelow = kDeskCentre.y - kDeskSize.y / 2 + kDeskRadius;
     SceneObject& task = MakePanel(scene, "TaskPanel", {270, 600}, {516, 80}, style::kPaper, 24, kHudZ);
     task.shape->outline = style::kInk;
     task.shape->outlineWidth = 3;

@@ -35,6 +35,17 @@ TEST_F(WorldRender, WorldObjectsAreDrawnThroughTheCameraAndLitScreenObjectsAreNo
     EXPECT_EQ(Pixel(100, 100), (Rgb{255, 255, 255})) << "screen objects are not lit";
 }
 
+TEST_F(WorldRender, RowsCoveredByTheScreenShowNoWorldAndNoLight) {
+    WorldSquare({0, 0}, 20);  // fills the frame
+    scene->camera().coveredBelow = 600;
+    scene->lighting().globalIntensity = 0.5f;
+    Draw();
+    ExpectNear(Pixel(270, 590), {128, 128, 128}, 1, "lit world above");
+    const Rgb covered = Pixel(270, 610);
+    EXPECT_NE(covered, (Rgb{128, 128, 128})) << "no world below";
+    EXPECT_EQ(covered, Sky()) << "nor light: the cleared frame as it is";
+}
+
 TEST_F(WorldRender, PointLightBrightensNearItOnly) {
     scene->lighting().globalIntensity = 0.4f;
     SceneObject& lamp = WorldSquare({0, 0}, 0.2f);

@@ -36,8 +36,14 @@ void ObjectDrawer::Draw(const SceneObject& object, const Placement& place) {
         if (object.shape) DrawShape(*object.shape, place);
         if (object.sprite) DrawPicture(object, place);
     }
-    if (clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+    if (clipped) SDL_RenderSetClipRect(renderer_, baseClip_ ? &*baseClip_ : nullptr);
     if (object.text) DrawText(*object.text, place);
+}
+
+void ObjectDrawer::SetBaseClip(const SDL_Rect* clip) {
+    baseClip_.reset();
+    if (clip) baseClip_ = *clip;
+    SDL_RenderSetClipRect(renderer_, clip);
 }
 
 Vec2 ObjectDrawer::PixelSize(const SceneObject& object, const Placement& place) const {
@@ -58,6 +64,7 @@ bool ObjectDrawer::SetFillClip(const ImageFill& fill, Vec2 size, const Placement
         const int height = int(std::lround(size.y * amount));
         clip = {int(std::floor(left)), bottom - height, int(std::ceil(size.x)) + 1, height};
     }
+    if (baseClip_ && !SDL_IntersectRect(&clip, &*baseClip_, &clip)) return false;
     if (clip.w <= 0 || clip.h <= 0) return false;
     SDL_RenderSetClipRect(renderer_, &clip);
     return true;
@@ -101,12 +108,14 @@ void ObjectDrawer::DrawTurnedShape(const ShapeRows::Look& look, const Placement&
     mesh_.Draw(renderer_);
 }
 
-// An upright copy at the texture's own size goes on whole pixels, so that
-// the software renderer copies it without rescaling.
+// An upright copy at about the texture's own size goes on whole pixels, so
+// that the software renderer copies it without rescaling.
 void ObjectDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle, SDL_RendererFlip flip) {
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const bool ownSize = std::fabs(dst.w - float(w)) < 1 && std::fabs(dst.h - float(h)) < 1;
+    // Within two pixels counts as its own size: SVGs keep their aspect when
+    // rasterised, so a slightly uneven squash is drawn a pixel off instead.
+    const bool ownSize = std::fabs(dst.w - float(w)) < 2 && std::fabs(dst.h - float(h)) < 2;
     if (angle != 0 || flip != SDL_FLIP_NONE || !ownSize) {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
         return;
@@ -116,14 +125,22 @@ void ObjectDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle,
     SDL_RenderCopy(renderer_, texture, nullptr, &whole);
 }
 
+// A picture that an animation keeps near its size (a breath, a squash) is
+// rasterised at the size it is drawn at: a few more pictures in the cache
+// instead of a rescaled copy, the software renderer's slowest, every frame.
+Vec2 ObjectDrawer::RasterSize(Vec2 base, Vec2 drawn) {
+    const auto near = [](float d, float b) { return std::fabs(b) > 0 && d / std::fabs(b) > 0.85f && d / std::fabs(b) < 1.18f; };
+    return near(drawn.x, base.x) && near(drawn.y, base.y) ? drawn : base;
+}
+
 void ObjectDrawer::DrawPicture(const SceneObject& object, const Placement& place) {
     const std::string& file = PictureOf(object);
     if (file.empty()) return;
     const Vec2 size = object.sprite->size * place.unit;
-    const Vec2 base{size.x * place.baseScale.x, size.y * place.baseScale.y};
+    const float w = std::fabs(size.x * place.scale.x), h = std::fabs(size.y * place.scale.y);
+    const Vec2 base = RasterSize({size.x * place.baseScale.x, size.y * place.baseScale.y}, {w, h});
     SDL_Texture* texture = images_.Get(file, base.x, base.y);
     if (!texture) return;
-    const float w = std::fabs(size.x * place.scale.x), h = std::fabs(size.y * place.scale.y);
     const SDL_FRect dst{place.centre.x - w / 2, place.centre.y - h / 2, w, h};
     const SDL_RendererFlip flip = place.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
     SetTextureColour(texture, place.colour);

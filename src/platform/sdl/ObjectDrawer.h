@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <optional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -36,10 +37,15 @@ public:
 
     static SDL_Color ToSdl(Color c);
 
+    // The clip every object's own clipping (image fills) keeps within;
+    // null for the whole frame.
+    void SetBaseClip(const SDL_Rect* clip);
+
 private:
     void DrawShape(const Shape& shape, const Placement& place);
     void DrawTurnedShape(const ShapeRows::Look& look, const Placement& place);
     void DrawPicture(const SceneObject& object, const Placement& place);
+    static Vec2 RasterSize(Vec2 base, Vec2 drawn);
     void Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle, SDL_RendererFlip flip);
     void DrawText(const Text& text, const Placement& place);
     // The object's size in pixels, for its fill clip.
@@ -51,6 +57,7 @@ private:
     TextCache& texts_;
     ShapeRows rows_;
     SurfaceFill* direct_;
+    std::optional<SDL_Rect> baseClip_;
     ShapeMesh mesh_;
     std::vector<Vec2> outer_, inner_;
 };

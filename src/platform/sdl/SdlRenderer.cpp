@@ -66,7 +66,7 @@ void SdlRenderer::SetUp(const std::string& assetDir, const std::string& rasterDi
     texts_ = std::make_unique<TextCache>(renderer_, assetDir + "/fonts", &failure_);
     if (surface_) direct_ = std::make_unique<SurfaceFill>(surface_);
     drawer_ = std::make_unique<ObjectDrawer>(renderer_, *images_, *texts_, direct_.get());
-    effects_ = std::make_unique<WorldEffects>(renderer_);
+    effects_ = std::make_unique<WorldEffects>(renderer_, direct_.get());
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -93,10 +93,14 @@ void SdlRenderer::Render(const Scene& scene) {
         SDL_RenderClear(renderer_);
     }
 
+    const int worldRows = std::clamp(int(std::ceil(scene.camera().coveredBelow)), 0, kScreenHeight);
+    const SDL_Rect world{0, 0, kScreenWidth, worldRows};
+    drawer_->SetBaseClip(&world);
     DrawSpace(scene, Space::World);
-    ApplyLight(light);
+    ApplyLight(light, world);
     effects_->DrawLights(scene);
-    effects_->DrawWeather(scene, light);
+    effects_->DrawWeather(scene, light, world);
+    drawer_->SetBaseClip(nullptr);
     DrawSpace(scene, Space::Screen);
 
     if (!frame_) return;
@@ -108,17 +112,17 @@ void SdlRenderer::Render(const Scene& scene) {
 
 // The world is drawn unlit and then multiplied by the light at once: the
 // same picture as lighting every object, at a fraction of the cost.
-void SdlRenderer::ApplyLight(Color light) {
+void SdlRenderer::ApplyLight(Color light, const SDL_Rect& area) {
     const SDL_Color mod = ObjectDrawer::ToSdl(light);
     if (mod.r == 255 && mod.g == 255 && mod.b == 255) return;
     if (direct_) {
         SDL_RenderFlush(renderer_);
-        direct_->Multiply(mod);
+        direct_->Multiply(mod, area);
         return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
     SDL_SetRenderDrawColor(renderer_, mod.r, mod.g, mod.b, 255);
-    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_RenderFillRect(renderer_, &area);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -45,7 +45,7 @@ private:
     void SetUp(const std::string& assetDir, const std::string& rasterDir);
     void PresentToWindow();
     void DrawSpace(const Scene& scene, Space space);
-    void ApplyLight(Color light);
+    void ApplyLight(Color light, const SDL_Rect& area);
     Placement Place(const Scene& scene, const SceneObject& object) const;
 
     SDL_Window* window_ = nullptr;    // software drawing into a window

@@ -45,16 +45,20 @@ void SurfaceFill::Rects(const std::vector<SDL_FRect>& rects, SDL_Color colour, c
     }
 }
 
-void SurfaceFill::Multiply(SDL_Color colour) {
+// Each channel through a table of x * factor / 255, as the MOD blend does.
+void SurfaceFill::Multiply(SDL_Color colour, const SDL_Rect& area) {
+    SDL_Rect part;
+    const SDL_Rect whole = Whole();
+    if (!SDL_IntersectRect(&area, &whole, &part)) return;
     Uint32 red[256], green[256], blue[256];
     for (Uint32 c = 0; c < 256; ++c) {
         red[c] = (c * colour.r / 255) << 16;
         green[c] = (c * colour.g / 255) << 8;
         blue[c] = c * colour.b / 255;
     }
-    for (int y = 0; y < frame_->h; ++y) {
+    for (int y = part.y; y < part.y + part.h; ++y) {
         Uint32* row = Row(y);
-        for (int x = 0; x < frame_->w; ++x) {
+        for (int x = part.x; x < part.x + part.w; ++x) {
             const Uint32 p = row[x];
             row[x] = (p & 0xFF000000u) | red[(p >> 16) & 0xFF] | green[(p >> 8) & 0xFF] | blue[p & 0xFF];
         }

@@ -15,8 +15,8 @@ public:
     // Opaque colours are copied, others laid over with source-over blending;
     // only the part inside `clip` is touched.
     void Rects(const std::vector<SDL_FRect>& rects, SDL_Color colour, const SDL_Rect& clip);
-    // Each channel times the colour's, as a MOD blend does.
-    void Multiply(SDL_Color colour);
+    // Each channel inside `area` times the colour's, as a MOD blend does.
+    void Multiply(SDL_Color colour, const SDL_Rect& area);
     void Clear(SDL_Color colour);
 
     SDL_Rect Whole() const { return {0, 0, frame_->w, frame_->h}; }

@@ -16,7 +16,7 @@ constexpr Color kSnow = Color::Rgb(255, 255, 255, 0.9f);
 
 }  // namespace
 
-WorldEffects::WorldEffects(SDL_Renderer* renderer) : renderer_(renderer) {}
+WorldEffects::WorldEffects(SDL_Renderer* renderer, SurfaceFill* direct) : renderer_(renderer), direct_(direct) {}
 
 WorldEffects::~WorldEffects() {
     if (glow_) SDL_DestroyTexture(glow_);
@@ -66,9 +66,44 @@ void WorldEffects::AddQuad(const Vec2 corners[4], SDL_Color colour) {
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-void WorldEffects::DrawWeather(const Scene& scene, Color light) {
+// One row span per pixel row of each streak and flake, filled straight
+// into the frame.
+void WorldEffects::DrawWeatherDirect(const Scene& scene, Color light, const SDL_Rect& area) {
+    rainRows_.clear();
+    snowRows_.clear();
+    const float unit = scene.PixelsPerUnit();
+    for (const Weather::Particle& p : scene.weather().Particles()) {
+        const Vec2 at = scene.WorldToScreen(p.position);
+        if (p.snow) {
+            const float r = std::clamp(p.size * unit, 2.0f, 8.0f) / 2;
+            for (float dy = -r + 0.5f; dy < r; dy += 1) {
+                const float half = r - std::fabs(dy);
+                snowRows_.push_back({at.x - half, std::floor(at.y + dy), 2 * half, 1});
+            }
+            continue;
+        }
+        Vec2 dir{p.velocity.x, -p.velocity.y};
+        const float length = dir.Length();
+        dir = length > 0 ? dir * (1 / length) : Vec2{0, 1};
+        const float streak = std::clamp(p.size * unit * 0.5f, 6.0f, 24.0f);
+        const int rows = std::max(1, int(std::lround(streak * std::fabs(dir.y))));
+        for (int i = 0; i < rows; ++i) {
+            const Vec2 point = at - dir * (streak * (float(i) + 0.5f) / float(rows));
+            rainRows_.push_back({point.x - kStreakWidth / 2, std::floor(point.y), kStreakWidth, 1});
+        }
+    }
+    SDL_RenderFlush(renderer_);
+    direct_->Rects(rainRows_, ObjectDrawer::ToSdl(kRain * light), area);
+    direct_->Rects(snowRows_, ObjectDrawer::ToSdl(kSnow * light), area);
+}
+
+void WorldEffects::DrawWeather(const Scene& scene, Color light, const SDL_Rect& area) {
     const auto& particles = scene.weather().Particles();
     if (particles.empty()) return;
+    if (direct_) {
+        DrawWeatherDirect(scene, light, area);
+        return;
+    }
     vertices_.clear();
     indices_.clear();
     const float unit = scene.PixelsPerUnit();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "platform/sdl/SurfaceFill.h"
 
 namespace krugl {
 
@@ -13,7 +14,8 @@ class Scene;
 // and the rain and snow particles.
 class WorldEffects {
 public:
-    explicit WorldEffects(SDL_Renderer* renderer);
+    // `direct` draws the weather straight into the software frame; may be null.
+    WorldEffects(SDL_Renderer* renderer, SurfaceFill* direct);
     ~WorldEffects();
     WorldEffects(const WorldEffects&) = delete;
     WorldEffects& operator=(const WorldEffects&) = delete;
@@ -21,16 +23,19 @@ public:
     // A soft radial glow at each enabled light, added to what is below.
     void DrawLights(const Scene& scene);
     // Rain as short light-blue streaks, snow as small white flakes.
-    void DrawWeather(const Scene& scene, Color light);
+    void DrawWeather(const Scene& scene, Color light, const SDL_Rect& area);
 
 private:
     SDL_Texture* Glow();
     void AddQuad(const Vec2 corners[4], SDL_Color colour);
+    void DrawWeatherDirect(const Scene& scene, Color light, const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     SDL_Texture* glow_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    SurfaceFill* direct_;
+    std::vector<SDL_FRect> rainRows_, snowRows_;
 };
 
 }  // namespace krugl
