@@ -165,8 +165,16 @@ void SdlRenderer::PresentToWindow() {
     const float scale = std::min(float(screen->w) / kScreenWidth, float(screen->h) / kScreenHeight);
     const int w = std::max(1, int(kScreenWidth * scale)), h = std::max(1, int(kScreenHeight * scale));
     SDL_Rect dst{(screen->w - w) / 2, (screen->h - h) / 2, w, h};
-    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, kLetterbox.r, kLetterbox.g, kLetterbox.b));
-    if (screen->format->format != surface_->format->format || SDL_SoftStretchLinear(surface_, nullptr, screen, &dst) != 0)
+    // Only the bars beside or above and below the frame.
+    const Uint32 bar = SDL_MapRGB(screen->format, kLetterbox.r, kLetterbox.g, kLetterbox.b);
+    const SDL_Rect bars[] = {{0, 0, dst.x, screen->h},
+                             {dst.x + dst.w, 0, screen->w - dst.x - dst.w, screen->h},
+                             {dst.x, 0, dst.w, dst.y},
+                             {dst.x, dst.y + dst.h, dst.w, screen->h - dst.y - dst.h}};
+    for (const SDL_Rect& r : bars)
+        if (r.w > 0 && r.h > 0) SDL_FillRect(screen, &r, bar);
+    const bool sameFormat = screen->format->format == surface_->format->format;
+    if (!sameFormat || SDL_SoftStretchLinear(surface_, nullptr, screen, &dst) != 0)
         SDL_BlitScaled(surface_, nullptr, screen, &dst);
     SDL_UpdateWindowSurface(window_);
 }
