@@ -70,21 +70,23 @@ std::optional<Files> Files::Open(const std::string& dir, std::string* error) {
     return std::nullopt;
 }
 
-std::string Files::DefaultDir() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') return std::string(dataHome) + "/krugl";
+namespace {
+
+// $VARIABLE/krugl when it is an absolute path, else $HOME/<inHome>/krugl,
+// else `fallback` in the working folder.
+std::string UserDir(const char* variable, const char* inHome, const char* fallback) {
+    const char* base = std::getenv(variable);
+    if (base != nullptr && base[0] == '/') return std::string(base) + "/krugl";
     const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/share/krugl";
-    return "krugl-data";
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/" + inHome + "/krugl";
+    return fallback;
 }
 
-std::string Files::DefaultCacheDir() {
-    const char* cacheHome = std::getenv("XDG_CACHE_HOME");
-    if (cacheHome != nullptr && cacheHome[0] == '/') return std::string(cacheHome) + "/krugl";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.cache/krugl";
-    return "krugl-cache";
-}
+}  // namespace
+
+std::string Files::DefaultDir() { return UserDir("XDG_DATA_HOME", ".local/share", "krugl-data"); }
+
+std::string Files::DefaultCacheDir() { return UserDir("XDG_CACHE_HOME", ".cache", "krugl-cache"); }
 
 std::string Files::PathOf(const std::string& name) const {
     if (!IsPlainName(name)) return "";

@@ -146,24 +146,29 @@ void RestoreEnv(const char* name, const std::optional<std::string>& value) {
     }
 }
 
-TEST(FilesDefaultDir, FollowsXdgDataHomeThenHome) {
-    const std::optional<std::string> savedXdg = EnvValue("XDG_DATA_HOME");
+TEST(FilesDefaultDir, FollowsTheXdgFolderThenHome) {
+    const std::optional<std::string> savedData = EnvValue("XDG_DATA_HOME");
+    const std::optional<std::string> savedCache = EnvValue("XDG_CACHE_HOME");
     const std::optional<std::string> savedHome = EnvValue("HOME");
     const struct {
+        const char* variable;
+        std::string (*folder)();
         const char* xdg;
-        const char* home;
         std::string expected;
     } cases[] = {
-        {"/x/data", "/home/kid", "/x/data/krugl"},
-        {"relative", "/home/kid", "/home/kid/.local/share/krugl"},
-        {"", "/home/kid", "/home/kid/.local/share/krugl"},
+        {"XDG_DATA_HOME", Files::DefaultDir, "/x/data", "/x/data/krugl"},
+        {"XDG_DATA_HOME", Files::DefaultDir, "relative", "/home/kid/.local/share/krugl"},
+        {"XDG_DATA_HOME", Files::DefaultDir, "", "/home/kid/.local/share/krugl"},
+        {"XDG_CACHE_HOME", Files::DefaultCacheDir, "/x/cache", "/x/cache/krugl"},
+        {"XDG_CACHE_HOME", Files::DefaultCacheDir, "", "/home/kid/.cache/krugl"},
     };
+    setenv("HOME", "/home/kid", 1);
     for (const auto& c : cases) {
-        setenv("XDG_DATA_HOME", c.xdg, 1);
-        setenv("HOME", c.home, 1);
-        EXPECT_EQ(Files::DefaultDir(), c.expected) << c.xdg;
+        setenv(c.variable, c.xdg, 1);
+        EXPECT_EQ(c.folder(), c.expected) << c.variable << "=" << c.xdg;
     }
-    RestoreEnv("XDG_DATA_HOME", savedXdg);
+    RestoreEnv("XDG_DATA_HOME", savedData);
+    RestoreEnv("XDG_CACHE_HOME", savedCache);
     RestoreEnv("HOME", savedHome);
 }
 
