@@ -42,18 +42,20 @@ enum class Potion { Hp, Dmg, Croogls, Speed };
 // Every key the game stores, in one place. Composed keys write their numbers
 // in plain decimal and take any number; keeping it in range is the caller's
 // business. The stage keys are the exception (see the stage map below).
+// The fixed keys are inline, so that they are built before any table of
+// keys in a file that includes this one.
 namespace keys {
 
 // Worlds, modes and difficulty.
-extern const IntKey WorldNumber;
-extern const IntKey FirstGameStart;
-extern const IntKey FirstTwoLvlsWasPased;
-extern const IntKey DifLvlZelenera;
-extern const IntKey DifLvlChernozem;
-extern const IntKey DifLvlFastRun;
-extern const IntKey MaxDiffLvlZelenera;
-extern const IntKey MaxDiffLvlChernozem;
-extern const IntKey CompletedFustRuns;
+inline const IntKey WorldNumber{"WorldNumber"};
+inline const IntKey FirstGameStart{"FirstGameStart"};
+inline const IntKey FirstTwoLvlsWasPased{"firstTwoLvlsWasPased"};
+inline const IntKey DifLvlZelenera{"difLvlZelenera"};
+inline const IntKey DifLvlChernozem{"difLvlChernozem"};
+inline const IntKey DifLvlFastRun{"difLvlFastRun"};
+inline const IntKey MaxDiffLvlZelenera{"maxDiffLvlZelenera"};
+inline const IntKey MaxDiffLvlChernozem{"maxDiffLvlChernozem"};
+inline const IntKey CompletedFustRuns{"CompletedFustRuns"};
 
 // Stage map: stage index 0 to 47 on difficulty 0 to 2, three-digit stage
 // numbers 001 to 048. On difficulties 1 and 2 the score keys of indices 36,
@@ -65,21 +67,21 @@ IntKey StageScore(int difficulty, int stageIndex);
 IntKey StagePasses(int difficulty, int stageIndex);
 std::span<const IntKey> StageScoreList(int difficulty);
 std::span<const IntKey> StagePassList(int difficulty);
-extern const IntKey SaveLvlPassesForOldPlayers;
+inline const IntKey SaveLvlPassesForOldPlayers{"SaveLvlPassesForOldPlayers"};
 
 // Task tuning of tier t in world w at difficulty d.
 IntKey TierTuning(int tier, int world, int difficulty);
 FloatKey NmbBuff(int tier, int world, int difficulty);
 
 // Character, hearts and death penalty.
-extern const StringKey PlayerName;
-extern const IntKey ScrollsProgress;
-extern const FloatKey PlayerLvlUpPriceMinusPercent;
-extern const IntKey DebafApplied;
-extern const StringKey DidTimerEnded;
+inline const StringKey PlayerName{"PlayerName", "Игрок"};
+inline const IntKey ScrollsProgress{"scrollsProgress"};
+inline const FloatKey PlayerLvlUpPriceMinusPercent{"PlayerLvlUpPriceMinusPercent", 1.0f};
+inline const IntKey DebafApplied{"Debaf Applied"};
+inline const StringKey DidTimerEnded{"DidTimerEnded", "nothing"};
 // Absent reads as the current time: pass its tick text as the fallback.
-extern const StringKey LastTimePlayerSlayed;
-extern const IntKey PlayerDeathsCount;
+inline const StringKey LastTimePlayerSlayed{"LastTimePlayerSlayed"};
+inline const IntKey PlayerDeathsCount{"PlayerDeathsCount"};
 
 // Potions.
 FloatKey Baff(Potion potion);
@@ -88,56 +90,56 @@ FloatKey BaffPrice(Potion potion);
 // Absent reads as the current time: pass its tick text as the fallback.
 StringKey LastTimeBaffed(Potion potion);
 StringKey DidBaffTimerEnded(Potion potion);
-extern const FloatKey BaffSpeed;
-extern const IntKey FirstPotionForFree;
-extern const FloatKey PotionsPriceMinusPercent;
+inline const FloatKey BaffSpeed = Baff(Potion::Speed);
+inline const IntKey FirstPotionForFree{"FirstPotionForFree"};
+inline const FloatKey PotionsPriceMinusPercent{"PotionsPriceMinusPercent", 1.0f};
 
 // Shop.
-extern const IntKey WhatToBuy;
+inline const IntKey WhatToBuy{"WhatToBuy"};
 
 // Campaign blocks.
 IntKey Block(int world, int difficulty, int block);
 IntKey BlockAdValue(int world, int difficulty, int block);
-extern const IntKey AdsValuesSett;
-extern const IntKey FirstBlockBought;
-extern const IntKey AboutCampainScreamer;
-extern const IntKey PlayerUpgrades;
-extern const IntKey AllChernozemMonstersAvailability;
-extern const IntKey AllChernozemBossesAvailability;
-extern const IntKey AllZeleneraMonstersAvailability;
-extern const IntKey AllZeleneraBossesAvailability;
+inline const IntKey AdsValuesSett{"AdsValuesSett"};
+inline const IntKey FirstBlockBought{"firstBlockBought"};
+inline const IntKey AboutCampainScreamer{"aboutCampainScreamer"};
+inline const IntKey PlayerUpgrades{"PlayerUpgrades"};
+inline const IntKey AllChernozemMonstersAvailability{"AllChernozemMonstersAvailability"};
+inline const IntKey AllChernozemBossesAvailability{"AllChernozemBossesAvailability"};
+inline const IntKey AllZeleneraMonstersAvailability{"AllZeleneraMonstersAvailability"};
+inline const IntKey AllZeleneraBossesAvailability{"AllZeleneraBossesAvailability"};
 
 // Story, hints and one-off events.
 IntKey PlayerMonologue(int n);
 IntKey PlayerTutorialMonologue(int n);
 IntKey PlayerLateMonologue(int monsterClass);
-extern const IntKey AllTutorialMonologueEventsDone;
-extern const IntKey AllMonologuesDone;
-extern const IntKey CrooglsAndLgoorkSpeach;
+inline const IntKey AllTutorialMonologueEventsDone{"AllTutorialMonologueEventsDone"};
+inline const IntKey AllMonologuesDone{"AllMonologuesDone"};
+inline const IntKey CrooglsAndLgoorkSpeach{"CrooglsAndLgoorkSpeach"};
 // Remark pair 1 to 3 of the gods' speech.
 IntKey CrooglsAndLgoorkSpeachStage(int pair);
-extern const IntKey ThreeStageRain;
-extern const IntKey CharWin;
-extern const IntKey MenuWin;
-extern const IntKey OptionsWin;
-extern const IntKey ScrollsWin;
-extern const IntKey ShopWin;
-extern const IntKey ShowPlusStatsScreamer;
-extern const IntKey FirstNameChangeOpen;
-extern const IntKey FirstNameChangeClose;
-extern const IntKey FirstAnswerScreamer;
-extern const IntKey ShowCombo;
-extern const IntKey FirstTimeSpellActivating;
+inline const IntKey ThreeStageRain{"3stageRain"};
+inline const IntKey CharWin{"charWin"};
+inline const IntKey MenuWin{"menuWin"};
+inline const IntKey OptionsWin{"optionsWin"};
+inline const IntKey ScrollsWin{"scrollsWin"};
+inline const IntKey ShopWin{"shopWin"};
+inline const IntKey ShowPlusStatsScreamer{"showPlusStatsScreamer"};
+inline const IntKey FirstNameChangeOpen{"FirstNameChangeOpen"};
+inline const IntKey FirstNameChangeClose{"FirstNameChangeClose"};
+inline const IntKey FirstAnswerScreamer{"First_answer_screamer"};
+inline const IntKey ShowCombo{"ShowCombo"};
+inline const IntKey FirstTimeSpellActivating{"First_time_Spell_Activating"};
 IntKey SpellType(int n);
 IntKey Mau(int n);
-extern const IntKey ReviewPassed;
-extern const IntKey ResetDayNight;
+inline const IntKey ReviewPassed{"ReviewPassed"};
+inline const IntKey ResetDayNight{"ResetDayNight"};
 
 // Adverts and notifications.
 // Has no default: its reader tests that it exists.
-extern const StringKey LastTimeAdWatched;
-extern const IntKey NotifText;
-extern const IntKey IdNotDebaf;
+inline const StringKey LastTimeAdWatched{"LastTimeAdWatched"};
+inline const IntKey NotifText{"NotifText"};
+inline const IntKey IdNotDebaf{"idNotDebaf"};
 
 }  // namespace keys
 }  // namespace krugl

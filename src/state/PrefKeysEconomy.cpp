@@ -6,15 +6,6 @@
 
 namespace krugl::keys {
 
-// Character, hearts and death penalty.
-const StringKey PlayerName{"PlayerName", "Игрок"};
-const IntKey ScrollsProgress{"scrollsProgress"};
-const FloatKey PlayerLvlUpPriceMinusPercent{"PlayerLvlUpPriceMinusPercent", 1.0f};
-const IntKey DebafApplied{"Debaf Applied"};
-const StringKey DidTimerEnded{"DidTimerEnded", "nothing"};
-const StringKey LastTimePlayerSlayed{"LastTimePlayerSlayed"};
-const IntKey PlayerDeathsCount{"PlayerDeathsCount"};
-
 // Potions.
 namespace {
 
@@ -45,13 +36,6 @@ StringKey DidBaffTimerEnded(Potion potion) {
     return {std::string("Did") + WordsOf(potion).upper + "BaffTimerEnded", "nothing"};
 }
 
-const FloatKey BaffSpeed = Baff(Potion::Speed);
-const IntKey FirstPotionForFree{"FirstPotionForFree"};
-const FloatKey PotionsPriceMinusPercent{"PotionsPriceMinusPercent", 1.0f};
-
-// Shop.
-const IntKey WhatToBuy{"WhatToBuy"};
-
 // Campaign blocks.
 IntKey Block(int world, int difficulty, int block) {
     return {"world_" + std::to_string(world) + "_diff_" + std::to_string(difficulty) + "_block_" +
@@ -61,14 +45,5 @@ IntKey Block(int world, int difficulty, int block) {
 IntKey BlockAdValue(int world, int difficulty, int block) {
     return {Block(world, difficulty, block).name + "_adValue"};
 }
-
-const IntKey AdsValuesSett{"AdsValuesSett"};
-const IntKey FirstBlockBought{"firstBlockBought"};
-const IntKey AboutCampainScreamer{"aboutCampainScreamer"};
-const IntKey PlayerUpgrades{"PlayerUpgrades"};
-const IntKey AllChernozemMonstersAvailability{"AllChernozemMonstersAvailability"};
-const IntKey AllChernozemBossesAvailability{"AllChernozemBossesAvailability"};
-const IntKey AllZeleneraMonstersAvailability{"AllZeleneraMonstersAvailability"};
-const IntKey AllZeleneraBossesAvailability{"AllZeleneraBossesAvailability"};
 
 }  // namespace krugl::keys

@@ -8,8 +8,6 @@
 
 namespace krugl::keys {
 
-const IntKey SaveLvlPassesForOldPlayers{"SaveLvlPassesForOldPlayers"};
-
 namespace {
 
 using StageList = std::array<IntKey, kStageKeyCount>;

@@ -4,16 +4,6 @@
 
 namespace krugl::keys {
 
-const IntKey WorldNumber{"WorldNumber"};
-const IntKey FirstGameStart{"FirstGameStart"};
-const IntKey FirstTwoLvlsWasPased{"firstTwoLvlsWasPased"};
-const IntKey DifLvlZelenera{"difLvlZelenera"};
-const IntKey DifLvlChernozem{"difLvlChernozem"};
-const IntKey DifLvlFastRun{"difLvlFastRun"};
-const IntKey MaxDiffLvlZelenera{"maxDiffLvlZelenera"};
-const IntKey MaxDiffLvlChernozem{"maxDiffLvlChernozem"};
-const IntKey CompletedFustRuns{"CompletedFustRuns"};
-
 namespace {
 
 std::string TierWorldDif(int tier, int world, int difficulty) {

@@ -60,5 +60,14 @@ TEST_F(PrefsTest, AfterDeleteAllEveryKeyReadsItsDefault) {
         EXPECT_EQ(Read(*prefs, key), DefaultOf(kStringDefaults, key.name)) << key.name;
 }
 
+// Built while this file's statics are: the keys must already be there.
+const FloatKey kEarlyTable[] = {keys::PotionsPriceMinusPercent, keys::BaffSpeed};
+
+TEST(KeyTables, ATableBuiltAtStartUpHoldsTheKeysWhole) {
+    EXPECT_EQ(kEarlyTable[0].name, "PotionsPriceMinusPercent");
+    EXPECT_EQ(kEarlyTable[0].fallback, 1.0f);
+    EXPECT_EQ(kEarlyTable[1].name, "baff_speed");
+}
+
 }  // namespace
 }  // namespace krugl
