@@ -45,14 +45,20 @@ std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
 void SceneManager::LoadNow(const std::string& name) {
     bool wasBusy = busy_;
     busy_ = true;
-    std::unique_ptr<Scene> scene = Build(name);
+    Enter(Build(name));
+    busy_ = wasBusy;
+}
+
+// The old scene goes before the new one's creation, so that what the new
+// components read at their creation (the save file, the store) is what the
+// old scene left, to its last input and its last save.
+void SceneManager::Enter(std::unique_ptr<Scene> scene) {
     current_.reset();
     // Bound before creation: with the old scene gone, a survivor reached
     // from a new component's Awake must already see the new scene.
     for (Component* survivor : survivors_.All()) survivor->scene_ = scene.get();
     scene->RunCreation();
     Activate(std::move(scene));
-    busy_ = wasBusy;
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
@@ -70,10 +76,7 @@ void SceneManager::Frame(float realSeconds) {
     time_.realTime += realSeconds;
     ++time_.frameCount;
     busy_ = true;
-    if (next_ && time_.frameCount > nextFrame_) {
-        current_.reset();
-        Activate(std::move(next_));
-    }
+    if (next_ && time_.frameCount > nextFrame_) Enter(std::move(next_));
     if (current_) current_->Frame();
     FinishPending();
     busy_ = false;
@@ -91,7 +94,6 @@ void SceneManager::FinishPending() {
     std::string name = std::move(pendingName_);
     pendingName_.clear();
     next_ = Build(name);
-    next_->RunCreation();
     nextFrame_ = time_.frameCount;
 }
 

@@ -29,11 +29,11 @@ public:
     // asked from inside one (or from inside a load). False, doing nothing,
     // for an unknown name (logged) or while another load is pending.
     bool Load(const std::string& name);
-    // The new scene is built and created on the next frame, after the
-    // current scene's frame (which still runs in full); at the start of the
-    // frame after that it replaces the current one, starts and runs that
-    // frame. Until then the survivors stay bound to the running scene.
-    // Refused like Load.
+    // The new scene is built on the next frame, after the current scene's
+    // frame (which still runs in full); at the start of the frame after
+    // that it replaces the current one: the old scene goes, the new one is
+    // created and started and runs that frame. Until then the survivors
+    // stay bound to the running scene. Refused like Load.
     bool LoadInBackground(const std::string& name);
     bool LoadPending() const { return pendingName_.size() > 0 || next_ != nullptr; }
 
@@ -49,6 +49,7 @@ private:
     bool Request(const std::string& name, bool background);
     std::unique_ptr<Scene> Build(const std::string& name);
     void LoadNow(const std::string& name);
+    void Enter(std::unique_ptr<Scene> scene);
     void Activate(std::unique_ptr<Scene> scene);
     void FinishPending();
 

@@ -134,14 +134,16 @@ TEST_F(ManagerTest, BackgroundLoadLetsTheOldSceneRunOneMoreFrame) {
     EXPECT_TRUE(manager.LoadPending());
 
     manager.Frame(1 / 60.0f);
-    EXPECT_EQ(journal, (Journal{"Old.Update", "New.Awake"}));
+    EXPECT_EQ(journal, (Journal{"Old.Update"}));
     EXPECT_EQ(manager.Current(), old);
     EXPECT_TRUE(manager.LoadPending());
     EXPECT_FALSE(manager.Load("Old"));
     Drop();
 
+    // Created only once the old scene is gone: what it saved up to its last
+    // moment (input between the frames included) is what the new one reads.
     manager.Frame(1 / 60.0f);
-    EXPECT_EQ(journal, (Journal{"Old.Destroyed", "New.Start", "New.Update"}));
+    EXPECT_EQ(journal, (Journal{"Old.Destroyed", "New.Awake", "New.Start", "New.Update"}));
     EXPECT_EQ(manager.Current()->Name(), "New");
     EXPECT_FALSE(manager.LoadPending());
     EXPECT_EQ(manager.LoadCount(), 2);
