@@ -22,7 +22,8 @@ std::string DataJson(const Data& data) {
 
 std::string SettingsJson(const GameSettings& s) {
     JsonObject json;
-    json.Add("testActive", s.testActive).Add("gameSessionStarted", s.gameSessionStarted);
+    json.Add("testActive", s.testActive).Add("notificationsSend", s.notificationsSend);
+    json.Add("checkDebafNot", s.checkDebafNot).Add("gameSessionStarted", s.gameSessionStarted);
     json.Add("gameSessionPaused", s.gameSessionPaused).Add("gameStartedOnce", s.gameStartedOnce);
     json.Add("dayNightEnabled", s.dayNightEnabled).Add("dayNight", s.dayNight).Add("sounds", s.sounds);
     json.Add("gameType", s.gameType).Add("stageNumber", s.stageNumber).Add("tier", s.tier);
