@@ -8,8 +8,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 ensure_packages xvfb time
-bin=${1:-build/release/krugl}
-[ -x "$bin" ] || { BUILD_TARGETS=(krugl); build_tree build/release -DCMAKE_BUILD_TYPE=Release -DKRUGL_BENCH=OFF; }
+bin=${1:-}
+if [ -z "$bin" ]; then
+    BUILD_TARGETS=(krugl)
+    build_tree build/release -DCMAKE_BUILD_TYPE=Release -DKRUGL_BENCH=OFF
+    bin=build/release/krugl
+fi
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
