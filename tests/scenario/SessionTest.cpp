@@ -68,4 +68,18 @@ TEST(Session, ALaterLaunchLoadsTheRecordAndKeepsTheStore) {
     EXPECT_TRUE(Shows(run.lines[3], "\"FirstGameStart\":1")) << run.lines[3];
 }
 
+TEST(Session, ADamagedSaveFallsBackToTheBackupAndKeepsTheProgress) {
+    TempDir dir;
+    ASSERT_EQ(RunDriver(dir.Path(), "setpref d_0_stage_001 int 88\nquit\n").exitCode, 0);
+    std::filesystem::copy_file(dir.File("data/Game.dat"), dir.File("data/Game.dat.bak"));
+    std::ofstream(dir.File("data/Game.dat"), std::ios::trunc) << "not a save";
+
+    const DriverRun run = RunDriver(dir.Path(), "state\nprefs\nlog\n");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(Shows(run.lines[0], "\"startReset\":1")) << run.lines[0];
+    EXPECT_TRUE(Shows(run.lines[1], "\"d_0_stage_001\":88")) << "no first-start wipe: " << run.lines[1];
+    EXPECT_TRUE(Shows(run.lines[2], "Возникли проблемы с загрузкой данных: ")) << run.lines[2];
+    EXPECT_EQ(FileBytes(dir.File("data/Game.dat.bad")), "not a save");
+}
+
 }  // namespace
