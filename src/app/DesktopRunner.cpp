@@ -29,8 +29,7 @@ void Dispatch(const InputFrame& input, Scene& scene) {
         if (field && key == "Backspace") {
             field->input->Backspace();
         } else if (field && key == "Return") {
-            field->input->focused = false;
-            if (field->input->onEndEdit) field->input->onEndEdit(field->input->text);
+            scene.EndEdit();
         } else if (!field || (key != "-" && (key.size() != 1 || key[0] < '0' || key[0] > '9'))) {
             scene.PressKey(key);
         }

@@ -1,6 +1,7 @@
 #include "engine/Animator.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace krugl {
 
@@ -77,17 +78,21 @@ void Animator::FollowTransition() {
 }
 
 void Animator::FinishOrWrap() {
-    float length = current_->length;
-    if (current_->loop) {
-        if (length > 0 && time_ >= length) time_ = std::fmod(time_, length);
-        return;
-    }
-    if (time_ < length) return;
-    const AnimState* next = current_->next.empty() ? nullptr : controller_->FindState(current_->next);
-    if (next != nullptr)
+    // Bounded: a ring of states without length would never end.
+    for (std::size_t hops = 0; hops <= controller_->states.size(); ++hops) {
+        float length = current_->length;
+        if (current_->loop) {
+            if (length > 0 && time_ >= length) time_ = std::fmod(time_, length);
+            return;
+        }
+        if (time_ < length) return;
+        const AnimState* next = current_->next.empty() ? nullptr : controller_->FindState(current_->next);
+        if (next == nullptr) {
+            time_ = length;
+            return;
+        }
         Enter(next, time_ - length);
-    else
-        time_ = length;
+    }
 }
 
 namespace {

@@ -70,8 +70,9 @@ public:
     bool enabled = true;
 
     // Follows the first matching transition, moves time on (a looping
-    // state wraps, an ended one goes to its `next` or holds its end) and
-    // writes the look of `object`. A disabled animator leaves the look.
+    // state wraps, an ended one goes to its `next` with the time left over,
+    // or holds its end) and writes the look of `object`. A disabled
+    // animator leaves the look.
     void Update(float dt, SceneObject& object);
 
 private:

@@ -8,6 +8,16 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
+// Whether the byte after `lead` keeps the character well-formed: no
+// overlong forms, no surrogates, nothing past U+10FFFF.
+bool FitsLead(unsigned char lead, unsigned char second) {
+    if (lead == 0xE0) return second >= 0xA0;
+    if (lead == 0xED) return second < 0xA0;
+    if (lead == 0xF0) return second >= 0x90;
+    if (lead == 0xF4) return second < 0x90;
+    return true;
+}
+
 // Length of the well-formed UTF-8 character starting at `at`, or 0.
 std::size_t CharacterLength(const std::string& s, std::size_t at) {
     unsigned char lead = s[at];
@@ -17,6 +27,7 @@ std::size_t CharacterLength(const std::string& s, std::size_t at) {
     if (length == 0 || at + length > s.size()) return 0;
     for (std::size_t i = 1; i < length; ++i)
         if (!IsContinuation(s[at + i])) return 0;
+    if (length > 1 && !FitsLead(lead, s[at + 1])) return 0;
     return length;
 }
 

@@ -37,7 +37,9 @@ std::uintptr_t Address(const SceneObject* o) { return reinterpret_cast<std::uint
 // Reports `other` to `self` unless an earlier report ended either of them.
 void Report(SceneObject& self, SceneObject& other) {
     if (!Takes(self) || !Takes(other) || !self.body->onTriggerEnter) return;
-    self.body->onTriggerEnter(other);
+    // A copy: the handler may remove or replace the body it belongs to.
+    const std::function<void(SceneObject&)> handler = self.body->onTriggerEnter;
+    handler(other);
 }
 
 }  // namespace

@@ -114,6 +114,11 @@ public:
     // focus and hear onEndEdit); else unfocuses all and presses ButtonAt.
     bool PointerDown(Vec2 screenPoint);
     SceneObject* FocusedInput() const;
+    // Enter in a field: the focused field loses focus and hears onEndEdit.
+    void EndEdit() { Unfocus(nullptr); }
+    // True while a press or a pointer runs a button's action or a field's
+    // onEndEdit.
+    bool RunningInputHandler() const { return inputHandlers_ > 0; }
 
     Actions& actions() { return actions_; }
     Sequences& sequences() { return sequences_; }
@@ -164,6 +169,7 @@ private:
     std::map<std::string, Template> templates_;
     bool anyDestroyed_ = false;
     float fixedCarry_ = 0;
+    int inputHandlers_ = 0;
 
     Actions actions_;
     Sequences sequences_;

@@ -23,6 +23,18 @@ SceneObject* TopMost(const std::vector<SceneObject*>& objects, Pick pick) {
     return best;
 }
 
+// Counts a handler the scene runs for its input while it runs.
+class HandlerRun {
+public:
+    explicit HandlerRun(int& running) : running_(running) { ++running_; }
+    ~HandlerRun() { --running_; }
+    HandlerRun(const HandlerRun&) = delete;
+    HandlerRun& operator=(const HandlerRun&) = delete;
+
+private:
+    int& running_;
+};
+
 bool Visible(const SceneObject& o) { return o.ActiveInHierarchy() && o.tint.a * o.look.alpha > 0; }
 
 // The top-most object under the point among pressable buttons, pointer
@@ -50,6 +62,7 @@ bool Scene::Press(SceneObject& object) {
         return false;
     }
     if (object.animator) object.animator->Play("Pressed");
+    HandlerRun run(inputHandlers_);
     return actions_.Invoke(action);
 }
 
@@ -88,6 +101,7 @@ void Scene::Unfocus(SceneObject* keep) {
         SceneObject* o = objectList_[i];
         if (o == keep || !o->input || !o->input->focused) continue;
         o->input->focused = false;
+        HandlerRun run(inputHandlers_);
         if (o->input->onEndEdit) o->input->onEndEdit(std::string(o->input->text));
     }
 }

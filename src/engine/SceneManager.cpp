@@ -26,7 +26,9 @@ bool SceneManager::Request(const std::string& name, bool background) {
         return false;
     }
     if (LoadPending()) return false;
-    if (busy_ || background) {
+    // A load from a button or a field waits too: its scene is still handling it.
+    const bool deferred = busy_ || (current_ && current_->RunningInputHandler());
+    if (deferred || background) {
         pendingName_ = name;
         pendingBackground_ = background;
         requestFrame_ = time_.frameCount;

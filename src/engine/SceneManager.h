@@ -26,8 +26,10 @@ public:
     bool Has(const std::string& name) const;
 
     // Replaces the current scene at once, or at the end of the frame when
-    // asked from inside one (or from inside a load). False, doing nothing,
-    // for an unknown name (logged) or while another load is pending.
+    // asked from inside one (or from inside a load). Asked between frames
+    // by a button's action or a field's onEndEdit that the scene runs, it
+    // happens at the end of the next frame. False, doing nothing, for an
+    // unknown name (logged) or while another load is pending.
     bool Load(const std::string& name);
     // The new scene is built on the next frame, after the current scene's
     // frame (which still runs in full); at the start of the frame after

@@ -7,6 +7,13 @@ namespace krugl {
 namespace {
 // Frame times are sums of floats; a wait this close to its end is due.
 constexpr double kDueTolerance = 1e-5;
+
+// How long ago, on the other clock, a wait ended `over` ago on its own:
+// within one Advance the two clocks run at the ratio of their steps.
+double OnOtherClock(double over, double ownStep, double otherStep) {
+    if (over <= 0 || ownStep <= 0) return 0;
+    return std::min(over, ownStep) * otherStep / ownStep;
+}
 }  // namespace
 
 Sequences::Builder& Sequences::Builder::Wait(float seconds) {
@@ -78,6 +85,8 @@ int Sequences::Count() const {
 void Sequences::Advance(float scaledSeconds, float realSeconds) {
     scaledNow_ += scaledSeconds;
     realNow_ += realSeconds;
+    scaledStep_ = scaledSeconds;
+    realStep_ = realSeconds;
     advancing_ = true;
     // By index: steps may start new sequences, which run in this pass too.
     for (std::size_t i = 0; i < running_.size(); ++i) Run(*running_[i]);
@@ -95,14 +104,25 @@ void Sequences::Run(Sequence& sequence) {
             if (call) call();
             continue;
         }
-        bool scaled = step.kind == Step::WaitScaled;
-        double due = (scaled ? sequence.scaledMark : sequence.realMark) + step.seconds;
-        if ((scaled ? scaledNow_ : realNow_) + kDueTolerance < due) return;
-        sequence.scaledMark = scaled ? due : scaledNow_;
-        sequence.realMark = scaled ? realNow_ : due;
+        if (!WaitOver(sequence, step)) return;
         ++sequence.next;
     }
     sequence.stopped = true;
+}
+
+bool Sequences::WaitOver(Sequence& sequence, const Step& wait) const {
+    bool scaled = wait.kind == Step::WaitScaled;
+    double due = (scaled ? sequence.scaledMark : sequence.realMark) + wait.seconds;
+    double over = (scaled ? scaledNow_ : realNow_) - due;
+    if (over + kDueTolerance < 0) return false;
+    if (scaled) {
+        sequence.scaledMark = due;
+        sequence.realMark = realNow_ - OnOtherClock(over, scaledStep_, realStep_);
+    } else {
+        sequence.realMark = due;
+        sequence.scaledMark = scaledNow_ - OnOtherClock(over, realStep_, scaledStep_);
+    }
+    return true;
 }
 
 }  // namespace krugl

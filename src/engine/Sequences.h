@@ -64,10 +64,13 @@ private:
     const Sequence* FindSequence(int id) const;
     void Append(int id, Step step);
     void Run(Sequence& sequence);
+    // Whether the wait is over; if so, both clocks' marks move to its end.
+    bool WaitOver(Sequence& sequence, const Step& wait) const;
 
     std::vector<std::unique_ptr<Sequence>> running_;
     int nextId_ = 1;
     double scaledNow_ = 0, realNow_ = 0;
+    double scaledStep_ = 0, realStep_ = 0;  // of the current Advance
     bool advancing_ = false;
 };
 

@@ -81,6 +81,11 @@ TEST(InputFieldTest, InsertCountsCharactersAndDropsControls) {
         {3, "", "😀x😀y", "😀x😀"},
         {0, "", "a\x80" "b\xD0", "ab"},
         {2, "ab", "c", "ab"},
+        // Well-formed only: no surrogates, overlong forms or code points past U+10FFFF.
+        {0, "", "a\xED\xA0\x80" "b", "ab"},
+        {0, "", "\xE0\x81\x81" "c\xF0\x80\x81\x81" "d", "cd"},
+        {0, "", "\xF4\x90\x80\x80" "e", "e"},
+        {0, "", "\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF", "\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF"},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -209,6 +214,12 @@ TEST_F(PressTest, PointerDownFocusesFieldsAndPressesButtons) {
     EXPECT_EQ(scene.FocusedInput(), nullptr);
     EXPECT_EQ(pressed, (std::vector<std::string>{"Check"}));
     EXPECT_FALSE(scene.PointerDown({500, 900}));
+
+    EXPECT_TRUE(scene.PointerDown({270, 300}));
+    name.input->text = "Петя";
+    scene.EndEdit();  // Enter
+    EXPECT_EQ(scene.FocusedInput(), nullptr);
+    EXPECT_EQ(ended, (std::vector<std::string>{"Вася", "Петя"}));
 }
 
 TEST_F(PressTest, WorldObjectsAreHitThroughTheCamera) {

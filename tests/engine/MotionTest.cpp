@@ -60,6 +60,17 @@ TEST_F(ContactsTest, ReportsSkipObjectsEndedByAnEarlierReport) {
     EXPECT_EQ(contacts, (std::vector<std::string>{"hunter>prey", "prey>hunter"}));
 }
 
+TEST_F(ContactsTest, AHandlerMayRemoveItsOwnBody) {
+    SceneObject& coin = Ball("coin", {0, 0});
+    Ball("hero", {0.5f, 0});
+    coin.body->onTriggerEnter = [this, &coin](SceneObject& other) {
+        coin.body.reset();  // collected: nothing touches it again
+        contacts.push_back("coin>" + other.name);
+    };
+    Step();
+    EXPECT_EQ(contacts, (std::vector<std::string>{"coin>hero"}));
+}
+
 TEST_F(ContactsTest, InactiveObjectsNeitherMoveNorTouch) {
     SceneObject& sleeper = Ball("sleeper", {0, 0}, {10, 0});
     Ball("other", {0, 0});
@@ -199,6 +210,33 @@ TEST_F(AnimatorTest, TransitionsFollowParametersAndEndedStatesGoToNext) {
 
     animator.Play("nothing");
     EXPECT_EQ(animator.CurrentState(), "dead");
+}
+
+TEST(AnimatorChainTest, OneLongUpdateGoesThroughEveryStateThatEndsInIt) {
+    auto controller = std::make_shared<const AnimatorController>(AnimatorController{
+        "a", {{"a", 0.1f, false, {}, "b"}, {"b", 0.1f, false, {}, "loop"}, {"loop", 1.0f, true, {}, ""}}, {}});
+    struct Case {
+        std::string from;
+        float dt;
+        std::string state;
+        float time;
+    };
+    const std::vector<Case> cases = {
+        {"a", 0.15f, "b", 0.05f},
+        {"a", 0.25f, "loop", 0.05f},
+        {"b", 1.35f, "loop", 0.25f},
+        {"loop", 2.5f, "loop", 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from + " for " + std::to_string(c.dt));
+        SceneObject object("object");
+        Animator& animator = object.AddAnimator();
+        animator.SetController(controller);
+        animator.Play(c.from);
+        animator.Update(c.dt, object);
+        EXPECT_EQ(animator.CurrentState(), c.state);
+        EXPECT_NEAR(animator.StateTime(), c.time, 1e-4f);
+    }
 }
 
 TEST(EaseTest, CurvesRunFromZeroToOne) {

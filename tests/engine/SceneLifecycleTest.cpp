@@ -1,4 +1,6 @@
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -164,6 +166,64 @@ TEST_F(ManagerTest, LoadAskedInsideAFrameHappensAtItsEnd) {
     manager.Frame(1 / 60.0f);
     EXPECT_EQ(journal, (Journal{"Old.Update", "Old.Destroyed", "New.Awake", "New.Start"}));
     EXPECT_EQ(manager.Current()->Name(), "New");
+}
+
+// Opens the menu from a button and from a name field, as a title screen does.
+class MenuOpener : public Recorder {
+public:
+    MenuOpener(Journal& journal, SceneManager& manager) : Recorder(journal, "Opener"), manager_(manager) {}
+    void Awake() override {
+        scene().actions().Add("Menu.Open", [this] { Open(); });
+        SceneObject& button = scene().CreateObject("open");
+        button.space = Space::Screen;
+        button.transform.position = {100, 100};
+        button.shape = Shape{};
+        button.button = Button{};
+        button.button->action = "Menu.Open";
+        SceneObject& field = scene().CreateObject("name");
+        field.space = Space::Screen;
+        field.transform.position = {300, 300};
+        field.text = Text{};
+        field.text->box = {200, 50};
+        field.input = InputField{};
+        field.input->onEndEdit = [this](const std::string&) { Open(); };
+    }
+
+private:
+    void Open() {
+        EXPECT_TRUE(manager_.Load("Menu"));
+        journal_.push_back(name_ + " asked");
+    }
+    SceneManager& manager_;
+};
+
+// Input reaches the scene between frames; a load it asks for waits for the
+// frame, so the press or the edit ends in the scene it began in.
+TEST(ManagerInputTest, ALoadAskedByInputHappensAtTheEndOfTheNextFrame) {
+    const std::vector<std::pair<std::string, std::function<void(Scene&)>>> inputs = {
+        {"a button", [](Scene& s) { s.PointerDown({100, 100}); }},
+        {"a field's end of edit", [](Scene& s) {
+             s.PointerDown({300, 300});
+             s.PointerDown({500, 900});
+         }},
+    };
+    for (const auto& [what, input] : inputs) {
+        SCOPED_TRACE(what);
+        Journal journal;
+        EngineKit kit;
+        SceneManager manager{kit.services, kit.time};
+        manager.Register("Title", [&](Scene& s) { s.Add<MenuOpener>(journal, manager); });
+        manager.Register("Menu", [&](Scene& s) { s.Add<Recorder>(journal, "Menu"); });
+        manager.Load("Title");
+        journal.clear();
+
+        input(*manager.Current());
+        EXPECT_EQ(manager.Current()->Name(), "Title");
+        EXPECT_TRUE(manager.LoadPending());
+        manager.Frame(1 / 60.0f);
+        EXPECT_EQ(journal, (Journal{"Opener asked", "Opener.Update", "Opener.Destroyed", "Menu.Awake", "Menu.Start"}));
+        EXPECT_EQ(manager.Current()->Name(), "Menu");
+    }
 }
 
 TEST_F(ManagerTest, UnknownSceneIsLoggedAndChangesNothing) {

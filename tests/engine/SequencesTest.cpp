@@ -61,6 +61,30 @@ TEST_F(SequencesTest, ALongFrameRunsEveryWaitInsideItWithoutDrift) {
     EXPECT_EQ(fired, (std::vector<int>{1, 2, 3}));
 }
 
+TEST_F(SequencesTest, AnOvershootCarriesIntoANextWaitOfTheOtherKind) {
+    struct Case {
+        bool scaledFirst;
+        float scale;
+    };
+    // 0.05 s of the first wait's clock then 0.1 s of the other's, over two
+    // frames: the first overshoots its wait by half the second frame's time.
+    for (const Case& c : {Case{true, 1}, Case{false, 1}, Case{true, 0.5f}, Case{false, 0.5f}}) {
+        SCOPED_TRACE(testing::Message() << "scaled first " << c.scaledFirst << ", scale " << c.scale);
+        Sequences sequences;
+        bool fired = false;
+        auto builder = sequences.Start(&owner);
+        if (c.scaledFirst)
+            builder.Wait(0.05f * c.scale).WaitRealtime(0.1f);
+        else
+            builder.WaitRealtime(0.05f).Wait(0.1f * c.scale);
+        builder.Then([&] { fired = true; });
+        sequences.Advance(0.1f * c.scale, 0.1f);
+        EXPECT_FALSE(fired);
+        sequences.Advance(0.05f * c.scale, 0.05f);
+        EXPECT_TRUE(fired);
+    }
+}
+
 TEST_F(SequencesTest, StepsCanChainStartAndStopWithinOneAdvance) {
     std::vector<std::string> log;
     int self = 0;
