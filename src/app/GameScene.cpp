@@ -1,11 +1,14 @@
 #include "app/GameScene.h"
 
+#include "battle/Damage.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
+#include "battle/Hit.h"
 #include "economy/ResetStats.h"
 #include "engine/Scene.h"
 #include "state/SaveManager.h"
 #include "tasks/MathManager.h"
+#include "tasks/NotMainGameStaff.h"
 #include "ui/BattleScreen.h"
 
 namespace krugl {
@@ -19,6 +22,9 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<GameSettings>().testActive = testMode;
     scene.Add<GameManager>();
     scene.Add<SaveManager>();
+    scene.Add<Hit>();
+    scene.Add<Damage>();
+    scene.Add<NotMainGameStaff>();
     scene.Add<MathManager>();
 }
 

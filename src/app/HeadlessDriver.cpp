@@ -95,7 +95,7 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "type") {
         if (!TypeDigits(rest)) return false;
     } else if (verb == "answer") {
-        return Fail("answer: there is no task to answer in this scene");
+        if (!Answer(rest)) return false;
     } else if (verb == "state") {
         Reply(StateJson());
         return true;
@@ -145,6 +145,23 @@ bool HeadlessDriver::TypeDigits(const std::string& digits) {
     return true;
 }
 
+// Types the task's answer, or a number next to it, on the pad and checks
+// it, as a player would.
+bool HeadlessDriver::Answer(const std::string& which) {
+    if (which != "right" && which != "wrong") return Fail("answer: expected right or wrong");
+    const auto* math = game_->CurrentScene()->Find<MathManager>();
+    if (!math) return Fail("answer: there is no task to answer in this scene");
+    long long number = math->correctAnswer;
+    if (which == "wrong") {
+        number += 1;
+        if ((long long)std::to_string(std::llabs(number)).size() > math->MaxDigits()) number -= 2;
+    }
+    const std::string digits = std::to_string(std::llabs(number));
+    if (!Press("MathManager.ClearAnswer")) return false;
+    if (number < 0 && !TypeDigits("-")) return false;
+    return TypeDigits(digits) && Press("MathManager.CheckAnswer");
+}
+
 bool HeadlessDriver::SetPref(const std::string& rest) {
     std::istringstream words(rest);
     std::string key, type;
@@ -179,7 +196,6 @@ std::string HeadlessDriver::StateJson() const {
     JsonObject state;
     state.Add("scene", scene.Name()).Add("frame", (long long)game_->time().frameCount);
     state.Add("time", game_->time().time).Add("loadPending", game_->scenes().LoadPending());
-    if (const auto* math = scene.Find<MathManager>()) state.Add("answer", math->ShownAnswer());
     AddGameState(scene, state);
     state.AddRaw("log", LogJson(8));
     return state.Str();

@@ -35,6 +35,7 @@ private:
     void Frames(long long count);
     bool Press(const std::string& action);
     bool TypeDigits(const std::string& digits);
+    bool Answer(const std::string& which);
     bool SetPref(const std::string& rest);
     bool Screenshot(const std::string& path);
     std::string StateJson() const;

@@ -3,8 +3,10 @@
 #include "app/Json.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
+#include "battle/Hit.h"
 #include "engine/Scene.h"
 #include "state/DataMembers.h"
+#include "tasks/MathManager.h"
 
 namespace krugl {
 namespace {
@@ -51,9 +53,16 @@ void AddGameState(const Scene& scene, JsonObject& state) {
     if (const auto* game = scene.Find<GameManager>()) {
         state.AddRaw("data", DataJson(game->data));
         state.AddRaw("timeLeft", JsonFloat(game->timeLeft));
+        state.AddRaw("rightAnswers", JsonFloat(game->rightAnswers));
+        state.AddRaw("wrongAnswers", JsonFloat(game->wrongAnswers));
         state.AddRaw("battleLog", BattleLogJson(*game));
     }
     if (const auto* settings = scene.Find<GameSettings>()) state.AddRaw("settings", SettingsJson(*settings));
+    if (const auto* math = scene.Find<MathManager>()) {
+        state.Add("task", math->TaskText()).Add("correctAnswer", math->correctAnswer);
+        state.Add("answer", math->ShownAnswer());
+    }
+    if (const auto* hit = scene.Find<Hit>()) state.Add("matchBtn", hit->matchBtn);
 }
 
 }  // namespace krugl

@@ -39,6 +39,8 @@ public:
     float gameTime = 0;
     float timeLeft = 0;
     float staticTimer = 0;
+    float rightAnswers = 0;  // this session's answers
+    float wrongAnswers = 0;
     int maxMessages = 18;
     int chatTextType = 0;
     std::vector<Message> messageList;

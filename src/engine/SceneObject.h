@@ -53,6 +53,7 @@ struct Text {
     Align align = Align::Center;
     Vec2 box{0, 0};  // wrap and align inside this box; {0,0} = no box
     bool outline = false;
+    bool shrinkToFit = false;  // one line in the box's width, the font made smaller when needed
 };
 
 // Partial fill of the object's sprite or shape (bars, timers).

@@ -1,21 +1,114 @@
 #include "tasks/MathManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "battle/Damage.h"
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "battle/Hit.h"
+#include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "state/PrefKeys.h"
+#include "tasks/NotMainGameStaff.h"
 
 namespace krugl {
+namespace {
+
+int DecimalDigits(int value) {
+    return int(std::to_string(std::abs(std::int64_t(value))).size());
+}
+
+}  // namespace
 
 void MathManager::Awake() {
     Actions& actions = scene().actions();
     actions.AddWithInt("MathManager.EnterNumber", [this](int n) { EnterNumber(n); });
     actions.Add("MathManager.CheckAnswer", [this] { CheckAnswer(); });
     actions.Add("MathManager.ClearAnswer", [this] { ClearAnswer(); });
+    actions.Add("MathManager.InstantTestAnswer", [this] { InstantTestAnswer(); });
 }
 
 void MathManager::Start() {
+    hit = scene().Find<Hit>();
+    damage = scene().Find<Damage>();
+    gameManager = scene().Find<GameManager>();
+    gameSettings = scene().Find<GameSettings>();
+    testPanel = scene().Find<NotMainGameStaff>();
+    task = scene().FindObject("TaskText");
     answerText = scene().FindObject("AnswerText");
+    diff = gameSettings->difLvl;
+    if (diff < 0 || diff >= kDifficulties) {
+        services().log->Debug("Нет такой Сложности");
+        diff = 0;
+    }
+    BuildBaseNumbers();
     ShowAnswer();
+    MathTaskRightWorld();
 }
+
+void MathManager::BuildBaseNumbers() {
+    for (int k = 0; k < kDifficulties; ++k) {
+        for (int t = 0; t < kTiers; ++t) {
+            baseNmbZel[k][t] = 6 + 2 * k + 2 * t;
+            baseNmbChern[k][t] = 6 + 2 * t;
+        }
+    }
+}
+
+void MathManager::MathTaskRightWorld() {
+    const int world = Read(*services().prefs, keys::WorldNumber);
+    const int stage = gameSettings->stageNumber;
+    if (world == 1) {
+        DifficultyChernozem(stage);
+        WhatTaskChernozem(stage);
+    } else if (world == 0) {
+        DifficultyZelenera(stage);
+        WhatTaskZelenera(stage);
+    } else {
+        services().log->Debug("Нет такого Мира");
+        return;
+    }
+    if (damage) {
+        damage->baseDamage = float(services().random->Range(4, 6));
+        damage->countDamage = true;
+    }
+}
+
+void MathManager::SetRanges(const int (&baseNumbers)[kDifficulties][kTiers], int tier, int world, int first) {
+    const Prefs& prefs = *services().prefs;
+    int* const starts[] = {&rFd0, &rFd1, &rFd2};
+    int* const ends[] = {&rLd0, &rLd1, &rLd2};
+    for (int k = 0; k < kDifficulties; ++k) {
+        *starts[k] = first;
+        *ends[k] = baseNumbers[k][tier] + TierTuning(prefs, tier, world, k);
+    }
+}
+
+int MathManager::DrawOperand() {
+    const int starts[] = {rFd0, rFd1, rFd2};
+    const int ends[] = {rLd0, rLd1, rLd2};
+    return services().random->Range(starts[diff], ends[diff]);
+}
+
+std::string MathManager::DrawSign(const std::string& first, const std::string& second) {
+    return services().random->Range(0, 2) == 0 ? first : second;
+}
+
+void MathManager::ShowTask(const std::string& shown, const std::string& compact) {
+    if (task && task->text) task->text->text = shown;
+    PlusMinusSymbolTask(compact);
+    correctAnswer = resultPM;
+    TestAnswer();
+}
+
+std::string MathManager::TaskText() const { return task && task->text ? task->text->text : ""; }
+
+int MathManager::MaxDigits() const { return std::max(kPadDigits, DecimalDigits(correctAnswer)); }
 
 void MathManager::EnterNumber(int number) {
     if (number == kSignButton) {
@@ -32,6 +125,28 @@ void MathManager::CheckAnswer() {
         services().audio->Play("Ошибка");
         return;
     }
+    if (ShownAnswer() == std::to_string(correctAnswer)) {
+        if (hit) hit->matchBtn = Hit::kRight;
+        Prefs& prefs = *services().prefs;
+        if (Read(prefs, keys::FirstAnswerScreamer) == 1) {
+            SceneObject* hint = scene().FindObject("FirstAnswerScreamer");
+            if (hint && hint->animator) hint->animator->SetBool("end", true);
+            Write(prefs, keys::FirstAnswerScreamer, 2);
+        }
+    } else if (hit) {
+        hit->matchBtn = Hit::kWrong;
+    }
+    AnswerChecked();
+}
+
+void MathManager::InstantTestAnswer() {
+    if (hit) hit->matchBtn = Hit::kRight;
+    AnswerChecked();
+}
+
+// The verdict is set: hand it on, click and empty the answer.
+void MathManager::AnswerChecked() {
+    if (hit) hit->HitMatchButtonOne();
     services().audio->Play("Клик цифры");
     ClearAnswer();
 }
@@ -47,6 +162,30 @@ std::string MathManager::ShownAnswer() const { return (_minus ? "-" : "") + _ful
 
 void MathManager::ShowAnswer() {
     if (answerText && answerText->text) answerText->text->text = ShownAnswer();
+}
+
+// Left to right: the first number, then each "+" or "-" and the next
+// number. The formulas come from the generators, whose numbers fit an int.
+std::string MathManager::PlusMinusSymbolTask(const std::string& formula) {
+    std::int64_t result = 0;
+    std::int64_t number = 0;
+    int sign = 1;
+    for (char ch : formula) {
+        if (ch >= '0' && ch <= '9') {
+            number = number * 10 + (ch - '0');
+        } else if (ch == '+' || ch == '-') {
+            result += sign * number;
+            number = 0;
+            sign = ch == '+' ? 1 : -1;
+        }
+    }
+    result += sign * number;
+    resultPM = int(result);
+    return std::to_string(resultPM);
+}
+
+void MathManager::TestAnswer() {
+    if (gameSettings && gameSettings->testActive && testPanel) testPanel->InstantAnswerTestBtn(correctAnswer);
 }
 
 }  // namespace krugl

@@ -2,32 +2,83 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "tasks/TaskTiers.h"
 
 namespace krugl {
 
+class Damage;
+class GameManager;
+class GameSettings;
+class Hit;
+class NotMainGameStaff;
 class SceneObject;
 
-// The number pad and the typed answer. Digits 0-9 and the sign (10) edit
-// the answer; check hands it on and empties it; clear empties it.
+// The arithmetic task of the fight: builds a task for the current world,
+// takes the answer typed on the number pad, checks it against the task's
+// evaluated formula and hands the verdict to the answer resolution.
 class MathManager final : public Component {
 public:
     static constexpr int kSignButton = 10;
+    static constexpr int kPadDigits = 4;
 
     void Awake() override;
     void Start() override;
 
+    void MathTaskRightWorld();
     void EnterNumber(int number);
     void CheckAnswer();
     void ClearAnswer();
+    void InstantTestAnswer();
+    std::string PlusMinusSymbolTask(const std::string& formula);
+    void TestAnswer();
+
+    // Zelenera: a chain of additions and subtractions.
+    void DifficultyZelenera(int stage);
+    void RandomABCDE();
+    void WhatTaskZelenera(int stage);
+    void ZeleneraABCDE(const std::string& one, const std::string& two, const std::string& three,
+                       const std::string& four);
+
+    // Chernozem: two products joined by one operator.
+    void DifficultyChernozem(int stage);
+    void RandomABCDEF();
+    void WhatTaskChernozem(int stage);
+    void ChernozemABCDEF();
 
     // What the answer display shows: "-" before the digits when the sign is on.
     std::string ShownAnswer() const;
-    int MaxDigits() const { return 4; }
+    std::string TaskText() const;
+    // Digits the pad takes: enough for the current answer, never fewer than four.
+    int MaxDigits() const;
+
+    Hit* hit = nullptr;
+    Damage* damage = nullptr;
+    GameManager* gameManager = nullptr;
+
+    int baseNmbZel[kDifficulties][kTiers] = {};
+    int baseNmbChern[kDifficulties][kTiers] = {};
+    int a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
+    int resultPM = 0;
+    int correctAnswer = 0;
+    SceneObject* task = nullptr;
+    SceneObject* answerText = nullptr;
+    int diff = 0;
+    int rFd0 = 0, rLd0 = 0, rFd1 = 0, rLd1 = 0, rFd2 = 0, rLd2 = 0;
+    std::string plus = "+";
+    std::string minus = "-";
+    int column = 0;
 
 private:
+    void BuildBaseNumbers();
+    void SetRanges(const int (&baseNumbers)[kDifficulties][kTiers], int tier, int world, int first);
+    int DrawOperand();
+    std::string DrawSign(const std::string& first, const std::string& second);
+    void ShowTask(const std::string& shown, const std::string& compact);
+    void AnswerChecked();
     void ShowAnswer();
 
-    SceneObject* answerText = nullptr;
+    GameSettings* gameSettings = nullptr;
+    NotMainGameStaff* testPanel = nullptr;
     std::string _fullAnswer;
     bool _minus = false;
     int _buttonPressesCount = 0;

@@ -112,12 +112,28 @@ void BuildTaskAndAnswer(Scene& scene) {
     task.shape->outline = style::kInk;
     task.shape->outlineWidth = 3;
     task.shape->shadow = true;
-    MakeText(scene, "TaskText", "Набери ответ", {270, 600}, {500, 76}, style::kTextLarge, style::kInk,
-             kHudZ + 1);
+    MakeText(scene, "TaskText", "", {270, 600}, {496, 76}, style::kTextLarge, style::kInk, kHudZ + 1)
+        .text->shrinkToFit = true;
     SceneObject& answer = MakePanel(scene, "AnswerBox", {270, 682}, {300, 64}, style::kWhite, 20, kHudZ);
     answer.shape->outline = style::kInk;
     answer.shape->outlineWidth = 3;
     MakeText(scene, "AnswerText", "", {270, 682}, {290, 60}, 44, style::kInk, kHudZ + 1);
+}
+
+// The developer's test panel, shown in test mode only: the right answer
+// and a button that answers at once.
+void BuildTestPanel(Scene& scene) {
+    SceneObject& panel = MakePanel(scene, "TestPanel", {432, 262}, {200, 48}, style::kPaper, 16, kHudZ);
+    panel.shape->outline = style::kInk;
+    panel.shape->outlineWidth = 2;
+    panel.active = false;
+    MakeText(scene, "TestAnswerLabel", "Ответ:", {-10, 1}, {84, 40}, style::kTextSmall, style::kInk, kHudZ + 1,
+             &panel, Align::Left);
+    MakeText(scene, "TestAnswerText", "", {65, 1}, {62, 40}, style::kTextSmall, style::kInk, kHudZ + 1, &panel,
+             Align::Left);
+    SceneObject& button = MakeButton(scene, "TestAnswerButton", {-78, 0}, {36, 36}, style::kCheck,
+                                     "MathManager.InstantTestAnswer", "", kHudZ + 1, &panel);
+    MakeIcon(scene, "TestAnswerIcon", "icon_check.svg", {0, 0}, 26, kHudZ + 2, &button);
 }
 
 // World band, in world units: the camera shows 10 units of height, the
@@ -157,6 +173,7 @@ void BuildBattleScreen(Scene& scene) {
     BuildTimerBar(scene);
     BuildTaskAndAnswer(scene);
     BuildPad(scene);
+    BuildTestPanel(scene);
 }
 
 }  // namespace krugl

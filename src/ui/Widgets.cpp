@@ -51,8 +51,8 @@ SceneObject& MakeIcon(Scene& scene, const std::string& name, const std::string& 
 }
 
 SceneObject& MakeButton(Scene& scene, const std::string& name, Vec2 centre, Vec2 size, Color face,
-                        const std::string& action, const std::string& key, int z) {
-    SceneObject& o = MakePanel(scene, name, centre, size, face, 22, z);
+                        const std::string& action, const std::string& key, int z, SceneObject* parent) {
+    SceneObject& o = MakePanel(scene, name, centre, size, face, 22, z, parent);
     o.shape->outline = style::kInk;
     o.shape->outlineWidth = 3;
     o.shape->shadow = true;

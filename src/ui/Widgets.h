@@ -17,6 +17,6 @@ SceneObject& MakeText(Scene& scene, const std::string& name, const std::string& 
 SceneObject& MakeIcon(Scene& scene, const std::string& name, const std::string& image, Vec2 centre,
                       float size, int z, SceneObject* parent = nullptr);
 SceneObject& MakeButton(Scene& scene, const std::string& name, Vec2 centre, Vec2 size, Color face,
-                        const std::string& action, const std::string& key, int z);
+                        const std::string& action, const std::string& key, int z, SceneObject* parent = nullptr);
 
 }  // namespace krugl

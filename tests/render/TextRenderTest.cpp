@@ -71,6 +71,17 @@ TEST_F(TextRender, LongTextWrapsWithinTheBoxWidth) {
     EXPECT_GT(e.bottom - e.top, 60) << "more than one line";
 }
 
+TEST_F(TextRender, ATextThatShrinksToFitStaysOnOneLineInTheBox) {
+    SceneObject& label = Label("Слово слово слово слово слово слово", Align::Center);
+    label.text->shrinkToFit = true;
+    Draw();
+    const Extent e = DarkPixels();
+    EXPECT_GE(e.left, 70);
+    EXPECT_LE(e.right, 470);
+    EXPECT_GT(e.right - e.left, 300) << "shrunk no more than needed";
+    EXPECT_LT(e.bottom - e.top, 40) << "one line";
+}
+
 TEST_F(TextRender, RedrawingUnchangedTextsDoesNoFontWork) {
     SceneObject& label = Label("Привет", Align::Center);
     renderer->Render(*scene);

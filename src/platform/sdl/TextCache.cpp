@@ -25,7 +25,7 @@ std::string KeyOf(const Text& text, int wrapPixels) {
     std::string key = text.text;
     key += '\x1f';
     key += std::to_string(text.fontSize) + (text.bold ? "b" : "r") + std::to_string(wrapPixels) +
-           char('0' + int(text.align)) + (text.outline ? "o" : "");
+           char('0' + int(text.align)) + (text.outline ? "o" : "") + (text.shrinkToFit ? "s" : "");
     const SDL_Color c = Opaque(text.color);
     key += {'#', char(c.r), char(c.g), char(c.b)};
     return key;
@@ -87,16 +87,32 @@ const TextCache::Rendered* TextCache::Get(const Text& text, int wrapPixels) {
     return rendered.fill ? &rendered : nullptr;
 }
 
+int TextCache::FittingSize(const Text& text, int widthPixels) {
+    int size = text.fontSize;
+    while (size > kSmallestShrunkSize) {
+        TTF_Font* font = Font(size, text.bold);
+        int w = 0, h = 0;
+        if (!font || TTF_SizeUTF8(font, text.text.c_str(), &w, &h) != 0 || w <= widthPixels) break;
+        size = std::max(kSmallestShrunkSize, std::min(size - 1, size * widthPixels / w));
+    }
+    return size;
+}
+
 TextCache::Rendered TextCache::Render(const Text& text, int wrapPixels) {
     Rendered rendered;
-    TTF_Font* font = Font(text.fontSize, text.bold);
+    int size = text.fontSize;
+    if (text.shrinkToFit && wrapPixels > 0) {
+        size = FittingSize(text, wrapPixels);
+        wrapPixels = 0;
+    }
+    TTF_Font* font = Font(size, text.bold);
     if (!font) return rendered;
     TTF_SetFontWrappedAlign(font, WrappedAlign(text.align));
     rendered.fill = RenderTexture(font, text.text, wrapPixels, Opaque(text.color));
     if (!rendered.fill) return rendered;
     SDL_QueryTexture(rendered.fill, nullptr, nullptr, &rendered.width, &rendered.height);
     if (text.outline) {
-        rendered.outlinePixels = OutlinePixels(text.fontSize);
+        rendered.outlinePixels = OutlinePixels(size);
         TTF_SetFontOutline(font, rendered.outlinePixels);
         rendered.outline = RenderTexture(font, text.text, wrapPixels, kOutline);
         TTF_SetFontOutline(font, 0);

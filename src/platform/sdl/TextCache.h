@@ -20,6 +20,7 @@ namespace krugl {
 class TextCache {
 public:
     static constexpr std::size_t kCapacity = 256;
+    static constexpr int kSmallestShrunkSize = 10;
 
     struct Rendered {
         SDL_Texture* fill = nullptr;
@@ -33,8 +34,9 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // The text wrapped at `wrapPixels` (0 = only at line breaks); null when
-    // it is empty or its font is missing.
+    // The text wrapped at `wrapPixels` (0 = only at line breaks), or on one
+    // line no wider than `wrapPixels` when it shrinks to fit; null when it
+    // is empty or its font is missing.
     const Rendered* Get(const Text& text, int wrapPixels);
     std::size_t Size() const { return entries_.size(); }
 
@@ -44,6 +46,7 @@ private:
     using Entry = std::pair<std::string, Rendered>;
 
     TTF_Font* Font(int size, bool bold);
+    int FittingSize(const Text& text, int widthPixels);
     Rendered Render(const Text& text, int wrapPixels);
     SDL_Texture* RenderTexture(TTF_Font* font, const std::string& text, int wrapPixels, SDL_Color colour);
     static void Free(Rendered& rendered);

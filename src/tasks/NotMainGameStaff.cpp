@@ -1,0 +1,21 @@
+#include "tasks/NotMainGameStaff.h"
+
+#include <string>
+
+#include "battle/GameSettings.h"
+#include "engine/Scene.h"
+
+namespace krugl {
+
+void NotMainGameStaff::Start() {
+    container = scene().FindObject("TestPanel");
+    answerText = scene().FindObject("TestAnswerText");
+    const GameSettings* settings = scene().Find<GameSettings>();
+    if (container && settings && settings->testActive) container->active = true;
+}
+
+void NotMainGameStaff::InstantAnswerTestBtn(int answer) {
+    if (answerText && answerText->text) answerText->text->text = std::to_string(answer);
+}
+
+}  // namespace krugl
