@@ -35,6 +35,7 @@ void MathManager::RandomABCDE() {
 }
 
 void MathManager::WhatTaskZelenera(int stage) {
+    if (!ZeleneraTaskTier(stage)) return;
     const int patternStage = ZeleneraPatternStage(stage);
     std::string ops[4];
     if (patternStage % 3 == 2) {

@@ -85,6 +85,7 @@ TEST(Pad, AWrongAnswerKeepsTheTaskAndEmptiesTheDisplay) {
     kit.Type(kit.math->correctAnswer);
     kit.math->CheckAnswer();
     EXPECT_EQ(kit.Get<GameManager>().rightAnswers, 1);
+    EXPECT_EQ(Sounds(kit.audio), (std::vector<std::string>{"Клик цифры", "Клик цифры"}));
 }
 
 TEST(Pad, ClearEmptiesTheAnswerSilently) {
@@ -139,6 +140,10 @@ TEST(Pad, TestModeShowsTheAnswerAndAnswersAtOnce) {
     ASSERT_TRUE(scene.PressAction("MathManager.InstantTestAnswer"));
     EXPECT_EQ(kit.Get<Hit>().matchBtn, Hit::kRight);
     EXPECT_EQ(kit.Get<GameManager>().rightAnswers, 1);
+    for (int i = 0; i < 5; ++i) {
+        math.MathTaskRightWorld();
+        EXPECT_EQ(scene.FindObject("TestAnswerText")->text->text, std::to_string(math.correctAnswer));
+    }
 
     TaskKit player;
     EXPECT_FALSE(player.scenes->Current()->FindObject("TestPanel")->ActiveInHierarchy());

@@ -2,11 +2,16 @@
 #include <climits>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "TaskKit.h"
 #include "battle/Damage.h"
+#include "platform/Random.h"
+#include "tasks/TaskTiers.h"
 
 namespace krugl {
 namespace {
@@ -124,6 +129,79 @@ TEST(ChernozemTasks, ProductsColumnsOrdersAndAnswersFollowStageTierAndDifficulty
         EXPECT_EQ(seen.highest, c.highest);
         EXPECT_EQ(seen.shapes, c.shapes);
     }
+}
+
+// The task a copy of the game's random stream gives when drawn in the
+// order the game draws: the operands, the operators, the order of the two
+// sides, then the base damage. Seeded runs depend on this order.
+std::string ReplayedTask(Random& r, int world, int stage, int difficulty, float* baseDamage) {
+    std::vector<int> n;
+    std::string shown;
+    if (world == 0) {
+        const int tier = stage / 3;
+        for (int i = 0; i < 3 + difficulty; ++i) n.push_back(r.Range(1, 6 + 2 * difficulty + 2 * tier));
+        std::string ops[4] = {"+", "-", "+", "-"};
+        if (stage % 3 == 1) std::swap(ops[0], ops[1]), std::swap(ops[2], ops[3]);
+        if (stage % 3 == 2)
+            for (std::string& op : ops) op = r.Range(0, 2) == 0 ? "+" : "-";
+        if (difficulty == 0 && stage % 3 == 0) ops[1] = "+";
+        shown = std::to_string(n[0]);
+        for (int i = 1; i < 3 + difficulty; ++i) shown += " " + ops[i - 1] + " " + std::to_string(n[i]);
+    } else {
+        const int tier = *ChernozemTaskTier(stage);
+        for (int i = 0; i < 6; ++i) n.push_back(r.Range(2, 6 + 2 * tier));
+        const int column = ChernozemColumn(stage);
+        std::string op = column == 1 ? "+" : "-";
+        if (column == 3) op = r.Range(0, 2) == 0 ? "-" : "+";
+        auto text = [&n](std::initializer_list<int> at) {
+            std::string t;
+            for (int i : at) t += (t.empty() ? "" : " * ") + std::to_string(n[i]);
+            return t;
+        };
+        std::string first = difficulty == 2 ? text({0, 1, 2}) : text({0, 1});
+        std::string second = difficulty == 0 ? text({2}) : difficulty == 1 ? text({2, 3}) : text({3, 4});
+        if ((difficulty == 0 && column == 3) || difficulty == 2)
+            if (r.Range(0, 2) == 1) std::swap(first, second);
+        shown = first + " " + op + " " + second;
+    }
+    *baseDamage = float(r.Range(4, 6));
+    return shown;
+}
+
+TEST(Tasks, EachTaskDrawsOperandsThenOperatorsThenTheOrderThenTheBaseDamage) {
+    const std::tuple<int, int, int> cases[] = {
+        {0, 0, 0}, {0, 1, 1}, {0, 2, 0}, {0, 2, 2}, {0, 17, 1}, {1, 18, 1}, {1, 20, 0}, {1, 31, 2}, {1, 35, 2},
+    };
+    for (const auto& [world, stage, difficulty] : cases) {
+        TaskKit kit;
+        for (int i = 0; i < 20; ++i) {
+            Random replay = kit.random;
+            float base = 0;
+            const std::string expected = ReplayedTask(replay, world, stage, difficulty, &base);
+            kit.Build(world, stage, difficulty);
+            ASSERT_EQ(kit.math->TaskText(), expected) << "world " << world << " stage " << stage;
+            ASSERT_EQ(kit.Get<Damage>().baseDamage, base);
+            ASSERT_EQ(kit.random.Next(), replay.Next()) << "no further draw";
+        }
+    }
+}
+
+TEST(Tasks, AStoredDifficultyOrStageOutsideTheTablesBuildsNoBrokenTask) {
+    TaskKit kit;
+    kit.Build(0, 0, 0);
+    const std::string before = kit.math->TaskText();
+    for (int stage : {-1, -2, 40}) {
+        kit.Build(0, stage, 0);
+        EXPECT_EQ(kit.math->TaskText(), before) << stage;
+    }
+
+    BattleKit odd;
+    odd.LoadGame();  // the first launch clears the store
+    Write(odd.prefs, keys::DifLvlZelenera, 7);
+    odd.LoadGame();
+    EXPECT_EQ(odd.Get<MathManager>().diff, 0);
+    EXPECT_TRUE(odd.log.Contains("Нет такой Сложности"));
+    EXPECT_EQ(ShownTask(odd.Get<MathManager>().TaskText()).numbers.size(), 3u);
 }
 
 TEST(Tasks, EveryNewTaskSetsTheBaseDamageAndAsksForARecompute) {
