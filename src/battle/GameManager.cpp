@@ -16,7 +16,13 @@ constexpr float kFirstLineY = -47;  // from the panel's centre
 
 }  // namespace
 
-void GameManager::Awake() { scene().time().targetFrameRate = 60; }
+// Found at creation, so that a component starting before this one may
+// already call the timer's operations.
+void GameManager::Awake() {
+    scene().time().targetFrameRate = 60;
+    saveManager = scene().Find<SaveManager>();
+    gameSettings = scene().Find<GameSettings>();
+}
 
 void GameManager::Start() {
     hitTimeBarImage = scene().FindObject("TimerFill");
@@ -26,8 +32,6 @@ void GameManager::Start() {
 }
 
 void GameManager::StartGame() {
-    saveManager = scene().Find<SaveManager>();
-    gameSettings = scene().Find<GameSettings>();
     gameSettings->gameSessionPaused = false;
     gameSettings->Tier();
     gameSettings->Difficulty();

@@ -1,5 +1,7 @@
 #include "battle/GameSettings.h"
 
+#include <cmath>
+
 #include "engine/Math.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -79,7 +81,7 @@ void GameSettings::Difficulty() {
     SetDiffType();
     mobsSlayed = 0;
     const float speed = Read(*services().prefs, keys::BaffSpeed);
-    const float factor = speed > 0 ? 1 + speed : 1.0f;
+    const float factor = speed > 0 && std::isfinite(speed) ? 1 + speed : 1.0f;
     const bool tutorialPassed = Read(*services().prefs, keys::FirstTwoLvlsWasPased) == 1;
 
     static constexpr float kBaseTime[] = {10, 8, 6};
@@ -88,7 +90,7 @@ void GameSettings::Difficulty() {
         return;
     }
     const bool introStage = difLvl == 0 && !tutorialPassed && stageNumber <= 1;
-    maxTimeLeft = static_cast<float>(RoundToEven(factor * (introStage ? 30.0f : kBaseTime[difLvl])));
+    maxTimeLeft = std::nearbyint(factor * (introStage ? 30.0f : kBaseTime[difLvl]));
     if (testActive) {
         ApplyTestStageSize(tutorialPassed);
     } else {

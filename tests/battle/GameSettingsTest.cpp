@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -57,6 +58,10 @@ const SessionRow kSessionRows[] = {
     {"HardSpeedPotion", 1, 4, true, 0.25f, false, 10, 10, 8, 9, 2, 4, 1, 3, false},
     {"ImpossibleSpeedRoundsHalfUpToEven", 2, 4, true, 0.25f, false, 8, 12, 10, 11, 2, 4, 1, 2, false},
     {"EasySpeedRoundsHalfDownToEven", 0, 4, true, 0.25f, false, 12, 8, 5, 7, 2, 4, 5, 5, false},
+    // 10 × 1.15 is 11.5 in single precision (11.4999... in double).
+    {"EasySpeedInSinglePrecision", 0, 4, true, 0.15f, false, 12, 8, 5, 7, 2, 4, 5, 5, false},
+    {"AnInfiniteSpeedIsNoPotion", 0, 4, true, INFINITY, false, 10, 8, 5, 7, 2, 4, 5, 5, false},
+    {"AHugeSpeedStaysAWholeTimer", 1, 4, true, 1e10f, false, 8e10f, 10, 8, 9, 2, 4, 1, 3, false},
     {"TestEasyPassed", 0, 4, true, 0, true, 10, 110, 1, 1, 0, 0, 5, 5, false},
     {"TestEasyIntro", 0, 1, false, 0, true, 30, 110, 4, 4, 3, 3, 10, 10, true},
     {"TestHard", 1, 4, true, 0, true, 8, 110, 3, 3, 2, 2, 5, 5, false},
