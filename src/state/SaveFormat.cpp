@@ -3,6 +3,7 @@
 #include "state/DataMembers.h"
 
 #include <algorithm>
+#include <bitset>
 #include <bit>
 #include <cstdint>
 #include <iterator>
@@ -161,6 +162,12 @@ public:
 
     const Data& Record() const { return record_; }
     const std::string& Error() const { return error_; }
+    std::string Missing() const {
+        std::string names;
+        for (std::size_t i = 0; i < std::size(kMembers); ++i)
+            if (!found_[i]) names += (names.empty() ? "" : ", ") + std::string(kMembers[i].name);
+        return names;
+    }
 
 private:
     bool Fail(const std::string& what) {
@@ -233,6 +240,7 @@ private:
         if (size == 0) return Fail("член " + Shown(name) + " неподдерживаемого типа " + std::to_string(type));
         const Member* member = FindMember(name);
         if (member == nullptr) return in_.Skip(size) || Fail("значения оборваны");
+        found_[std::size_t(member - std::begin(kMembers))] = true;
         const std::uint8_t wanted = member->asInt != nullptr ? kPrimitiveInt32 : kPrimitiveSingle;
         if (type != wanted) return Fail("член " + Shown(name) + " типа " + std::to_string(type));
         std::uint32_t bits = 0;
@@ -247,6 +255,7 @@ private:
 
     Reader in_;
     Data record_;
+    std::bitset<std::size(kMembers)> found_;
     std::string error_;
     std::int32_t rootId_ = 0;
     std::vector<std::int32_t> libraries_;
@@ -288,8 +297,8 @@ std::string EncodeData(const Data& data) {
 
 DecodeResult DecodeData(std::string_view bytes, const Data& start) {
     Decoder decoder(bytes, start);
-    if (!decoder.Run()) return {start, decoder.Error()};
-    return {decoder.Record(), ""};
+    if (!decoder.Run()) return {start, decoder.Error(), ""};
+    return {decoder.Record(), "", decoder.Missing()};
 }
 
 }  // namespace krugl

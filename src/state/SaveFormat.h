@@ -18,9 +18,11 @@ std::string EncodeData(const Data& data);
 
 struct DecodeResult {
     Data data;
-    std::string error;  // empty on success
+    std::string error;    // empty on success
+    std::string missing;  // the members the file lacks, comma-separated
 
     bool ok() const { return error.empty(); }
+    bool complete() const { return ok() && missing.empty(); }
 };
 
 // Reads a message of any writer of the format: the member list comes from

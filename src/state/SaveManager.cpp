@@ -70,8 +70,11 @@ SaveManager::Outcome SaveManager::LoadFrom(const std::string& name, const std::s
     const std::optional<std::string> bytes = services().files->Read(name);
     if (!bytes) return Outcome::Missing;
     DecodeResult decoded = DecodeData(*bytes, gameManager_->data);
-    if (!decoded.ok()) {
-        services().log->Error(kLoadError + errorLabel + decoded.error);
+    // A record without some of its members would start with those at
+    // zero; without "startReset" that is a wiped progress.
+    if (!decoded.complete()) {
+        const std::string why = decoded.ok() ? "в записи нет членов " + decoded.missing : decoded.error;
+        services().log->Error(kLoadError + errorLabel + why);
         return Outcome::Undecodable;
     }
     gameManager_->data = decoded.data;
@@ -80,7 +83,7 @@ SaveManager::Outcome SaveManager::LoadFrom(const std::string& name, const std::s
 
 bool SaveManager::HoldsGoodRecord(const std::string& name) const {
     const std::optional<std::string> bytes = services().files->Read(name);
-    return bytes && DecodeData(*bytes, Data{}).ok();
+    return bytes && DecodeData(*bytes, Data{}).complete();
 }
 
 }  // namespace krugl

@@ -15,7 +15,7 @@ class GameManager;
 // the record is written into "Game.dat.tmp" in place; "Game.dat" becomes
 // "Game.dat.bak" when it holds a good record (a damaged file never does);
 // "Game.dat.tmp" becomes "Game.dat". A load that meets an undecodable
-// "Game.dat" sets it aside as "Game.dat.bad" and takes the backup. At every
+// "Game.dat", or one that lacks members of the record, sets it aside as "Game.dat.bad" and takes the backup. At every
 // moment one of the two holds a complete earlier record.
 class SaveManager : public Component {
 public:

@@ -164,6 +164,8 @@ TEST(SaveFormat, ReadsOtherWritersByMemberName) {
         ASSERT_TRUE(decoded.ok()) << c.what << ": " << decoded.error;
         EXPECT_EQ(BitsOf(decoded.data), BitsOf(c.expected)) << c.what;
     }
+    EXPECT_EQ(DecodeData(Opening().Class(lacking).End().bytes, start).missing, "croogls, debaf");
+    EXPECT_TRUE(DecodeData(Opening().Class(withUnknown).End().bytes, start).complete());
 }
 
 TEST(SaveFormat, RefusesWhatTheRecordCannotHold) {

@@ -99,7 +99,7 @@ TEST_F(SaveManagerTest, ASaveKilledAtAnyStepLeavesTheLastRecordAndTheNextSaveRec
         EXPECT_EQ(Content("Game.dat"), EncodeData(Record(9))) << c.what;
         EXPECT_EQ(Content("Game.dat.bak"), c.loaded ? EncodeData(Record(*c.loaded)) : "<none>") << c.what;
         EXPECT_FALSE(files->Exists("Game.dat.tmp")) << c.what;
-        const bool gameBad = c.game && !DecodeData(*c.game, Data{}).ok();
+        const bool gameBad = c.game && !DecodeData(*c.game, Data{}).complete();
         EXPECT_EQ(CountLines(log, LogLevel::Error, kLoadError), int(gameBad)) << c.what;
         EXPECT_EQ(CountLines(log, LogLevel::Error, kSaveError), 0) << c.what;
     }
@@ -128,6 +128,11 @@ TEST_F(SaveManagerTest, AnUndecodableFileIsSetAsideAndTheBackupTaken) {
         file.replace(22 + 1 + kLibraryName.size() + 6, 4, "Date");
         return file;
     }();
+    const std::string misspelt = [] {
+        std::string file = EncodeData(Record(1));
+        file.replace(file.find("startReset"), 10, "startResex");
+        return file;
+    }();
     const struct {
         const char* what;
         std::optional<std::string> game, backup;
@@ -140,6 +145,9 @@ TEST_F(SaveManagerTest, AnUndecodableFileIsSetAsideAndTheBackupTaken) {
         // A save killed between moving the old file aside and writing the new.
         {"missing, good backup", std::nullopt, EncodeData(Record(2)), Record(2), 0},
         {"good, damaged backup", EncodeData(Record(1)), "junk", Record(1), 0},
+        // Read as it stands, a record without its "startReset" would be reset.
+        {"a member misspelt, good backup", misspelt, EncodeData(Record(2)), Record(2), 1},
+        {"a member misspelt, no backup", misspelt, std::nullopt, Data{}, 1},
     };
     for (const auto& c : cases) {
         for (const char* name : {"Game.dat", "Game.dat.bak", "Game.dat.bad"}) ASSERT_TRUE(files->Remove(name));
@@ -154,7 +162,7 @@ TEST_F(SaveManagerTest, AnUndecodableFileIsSetAsideAndTheBackupTaken) {
         LoadScene();
         EXPECT_EQ(BitsOf(gameManager->data), BitsOf(c.expected)) << c.what;
         EXPECT_EQ(CountLines(log, LogLevel::Error, kLoadError), c.loadErrors) << c.what;
-        const bool gameBad = c.game && !DecodeData(*c.game, Data{}).ok();
+        const bool gameBad = c.game && !DecodeData(*c.game, Data{}).complete();
         EXPECT_EQ(Content("Game.dat.bad"), gameBad ? *c.game : "<none>") << c.what;
         EXPECT_EQ(Content("Game.dat.bak"), c.backup.value_or("<none>")) << c.what;
         const bool fromBackup = BitsOf(c.expected) == BitsOf(Record(2));
