@@ -56,7 +56,9 @@ void ResetStats::SetStartValues() {
 }
 
 // The first-launch flag outlives the wipe: without it the next launch
-// would start the first battle again instead of opening the menu.
+// would start the first battle again instead of opening the menu. A new
+// record needs no day/night correction: marking it done keeps the
+// player's first "off" from being switched on again at the next launch.
 void ResetStats::Reset() {
     SetStartValues();
     saveManager->Save();
@@ -65,6 +67,7 @@ void ResetStats::Reset() {
     const bool launched = Read(prefs, keys::FirstGameStart) == 1;
     prefs.DeleteAll();
     if (launched) Write(prefs, keys::FirstGameStart, 1);
+    Write(prefs, keys::ResetDayNight, 1);
 }
 
 void ResetStats::startReset() {

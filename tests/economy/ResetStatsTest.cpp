@@ -41,8 +41,9 @@ TEST_F(ResetStatsTest, ANewRecordGetsItsFirstStartValuesAndAnEmptyStore) {
     expected.campainLvlsUp = 1;
     EXPECT_EQ(Record(), expected);
     EXPECT_TRUE(kit.files->Exists("Game.dat"));
-    ASSERT_EQ(kit.prefs.All().size(), 1u);
+    ASSERT_EQ(kit.prefs.All().size(), 2u);
     EXPECT_EQ(kit.prefs.All()[0].key, "FirstGameStart");
+    EXPECT_EQ(kit.prefs.All()[1].key, "ResetDayNight");
     EXPECT_EQ(Saved(), expected);
 }
 
@@ -78,6 +79,13 @@ TEST_F(ResetStatsTest, TheDayNightCorrectionRunsOnceForAnOlderRecord) {
     EXPECT_EQ(Read(kit.prefs, keys::ResetDayNight), 1);
 
     Record().dayNight = 0;  // the player switches it off
+    kit.Get<SaveManager>().Save();
+    EXPECT_EQ(Saved().dayNight, 0);
+}
+
+TEST_F(ResetStatsTest, ANewPlayersDayNightOffStaysOff) {
+    kit.LoadGame();
+    Record().dayNight = 0;
     kit.Get<SaveManager>().Save();
     EXPECT_EQ(Saved().dayNight, 0);
 }
