@@ -104,8 +104,12 @@ public:
     // z, then the later created.
     static bool Pressable(const SceneObject& object);
     bool Press(SceneObject& object);                  // presses a pressable button
-    bool PressAction(const std::string& boundAction);  // the first pressable button bound to it
-    bool PressKey(const std::string& key);             // the top-most pressable button with this key
+    // A button a player can reach: pressable, on the screen and the
+    // top-most target at the centre of its part of the screen (not under a
+    // pointer blocker or another button).
+    bool Reachable(const SceneObject& button) const;
+    bool PressAction(const std::string& boundAction);  // the first reachable button bound to it
+    bool PressKey(const std::string& key);             // the top-most reachable button with this key
     // The top-most pressable button under the point, unless an object that
     // blocks the pointer lies over it.
     SceneObject* ButtonAt(Vec2 screenPoint) const;

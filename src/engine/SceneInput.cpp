@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Scene.h"
@@ -35,7 +36,11 @@ private:
     int& running_;
 };
 
-bool Visible(const SceneObject& o) { return o.ActiveInHierarchy() && o.tint.a * o.look.alpha > 0; }
+bool Visible(const SceneObject& o) {
+    const auto fade = o.material.find("_Fade");
+    const float faded = fade == o.material.end() ? 1 : fade->second;
+    return o.ActiveInHierarchy() && o.tint.a * o.look.alpha * faded > 0;
+}
 
 // The top-most object under the point among pressable buttons, pointer
 // blockers and, when asked, active input fields.
@@ -66,16 +71,25 @@ bool Scene::Press(SceneObject& object) {
     return actions_.Invoke(action);
 }
 
+bool Scene::Reachable(const SceneObject& button) const {
+    if (!Pressable(button)) return false;
+    const Rect r = ScreenRect(button);
+    const float left = std::max(r.min.x, 0.0f), right = std::min(r.min.x + r.size.x, float(kScreenWidth));
+    const float top = std::max(r.min.y, 0.0f), bottom = std::min(r.min.y + r.size.y, float(kScreenHeight));
+    if (right <= left || bottom <= top) return false;
+    return ButtonAt({(left + right) / 2, (top + bottom) / 2}) == &button;
+}
+
 bool Scene::PressAction(const std::string& boundAction) {
     for (SceneObject* o : objectList_)
-        if (Pressable(*o) && o->button->action == boundAction) return Press(*o);
+        if (o->button && o->button->action == boundAction && Reachable(*o)) return Press(*o);
     return false;
 }
 
 bool Scene::PressKey(const std::string& key) {
     if (key.empty()) return false;
     SceneObject* button =
-        TopMost(objectList_, [&](const SceneObject& o) { return Pressable(o) && o.button->key == key; });
+        TopMost(objectList_, [&](const SceneObject& o) { return o.button && o.button->key == key && Reachable(o); });
     return button != nullptr && Press(*button);
 }
 

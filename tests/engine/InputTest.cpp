@@ -1,3 +1,4 @@
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -177,6 +178,39 @@ TEST_F(PressTest, PressActionAndPressKeyRefuseWhatAPlayerCannotPress) {
     EXPECT_TRUE(scene.PressAction("Pad.Enter(7)"));
     EXPECT_TRUE(scene.PressKey("7"));
     EXPECT_FALSE(scene.PressKey(""));
+    EXPECT_EQ(pressed, (std::vector<std::string>{"Enter7", "Enter7"}));
+}
+
+// What the pointer cannot reach, neither can an action or a key: a button
+// under a window's backdrop, faded out, shrunk to nothing or off the screen.
+TEST_F(PressTest, PressActionAndPressKeyReachOnlyWhatThePointerCould) {
+    SceneObject& seven = ScreenButton("seven", {100, 100}, 0, "Pad.Enter(7)");
+    seven.button->key = "7";
+    SceneObject& backdrop = scene.CreateObject("backdrop");
+    backdrop.space = Space::Screen;
+    backdrop.transform.position = {270, 480};
+    backdrop.shape = Shape{};
+    backdrop.shape->size = {540, 960};
+    backdrop.z = 50;
+    backdrop.blocksPointer = true;
+    EXPECT_FALSE(scene.PressAction("Pad.Enter(7)"));
+    EXPECT_FALSE(scene.PressKey("7"));
+    backdrop.active = false;
+
+    const std::function<void(SceneObject&, bool)> hides[] = {
+        [](SceneObject& o, bool on) { o.material["_Fade"] = on ? 0.0f : 1.0f; },
+        [](SceneObject& o, bool on) { o.transform.scale = on ? Vec2{0, 0} : Vec2{1, 1}; },
+        [](SceneObject& o, bool on) { o.transform.position = on ? Vec2{-300, 100} : Vec2{100, 100}; },
+    };
+    for (const auto& hide : hides) {
+        hide(seven, true);
+        EXPECT_FALSE(scene.PressAction("Pad.Enter(7)"));
+        EXPECT_FALSE(scene.PressKey("7"));
+        hide(seven, false);
+    }
+    seven.transform.position = {10, 100};  // half off the screen: its visible half counts
+    EXPECT_TRUE(scene.PressAction("Pad.Enter(7)"));
+    EXPECT_TRUE(scene.PressKey("7"));
     EXPECT_EQ(pressed, (std::vector<std::string>{"Enter7", "Enter7"}));
 }
 
