@@ -24,12 +24,14 @@ public:
 
     virtual void Play(const std::string& name) = 0;      // restarts the source
     virtual void PlayOnce(const std::string& name) = 0;  // overlapping one-shot
+    // Both cover the source's own playing and its one-shots.
     virtual void Stop(const std::string& name) = 0;
     virtual bool IsPlaying(const std::string& name) const = 0;
 
     virtual void SetPitch(const std::string& name, float pitch) = 0;
     virtual void SetVolume(const std::string& name, float volume) = 0;
     virtual void SetLoop(const std::string& name, bool loop) = 0;
+    // Holds every sound, also those started while paused.
     virtual void PauseAll(bool paused) = 0;
 
     // Advances time for backends that need it (the recording one); per frame.

@@ -61,16 +61,35 @@ TEST(SdlAudio, PlaysStopsAndReportsOnTheDummyDriver) {
     EXPECT_TRUE(audio.IsPlaying("music"));
     EXPECT_FALSE(audio.IsPlaying("step"));
     audio.PlayOnce("step");
-    EXPECT_FALSE(audio.IsPlaying("step")) << "one-shots play on the pool, not on the source's channel";
+    audio.PlayOnce("step");
+    EXPECT_TRUE(audio.IsPlaying("step")) << "its one-shots count";
+    audio.Stop("step");
+    EXPECT_FALSE(audio.IsPlaying("step")) << "and stop with it";
     audio.SetPitch("music", 1.5f);
     EXPECT_TRUE(audio.IsPlaying("music")) << "a looping sound restarts at its new pitch";
     audio.PauseAll(true);
+    audio.Play("step");
+    audio.PlayOnce("step");
+    EXPECT_EQ(Mix_Paused(-1), 3) << "sounds started while paused are held too";
     audio.PauseAll(false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
     audio.Stop("music");
     EXPECT_FALSE(audio.IsPlaying("music"));
     audio.Play("nothing");
     EXPECT_FALSE(audio.IsPlaying("nothing"));
     EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST(SdlAudio, ASourceAddedBeforeOpeningGetsItsOwnChannel) {
+    Log log;
+    SdlAudio audio(log);
+    audio.AddSource("early", Tone(44100, 44100), 1, 1, true);
+    ASSERT_TRUE(audio.Open());
+    audio.AddSource("late", Tone(44100, 44100), 1, 1, true);
+    audio.Play("late");
+    audio.Play("early");
+    EXPECT_TRUE(audio.IsPlaying("late")) << "playing the early source stops nothing else";
+    EXPECT_TRUE(audio.IsPlaying("early"));
 }
 
 TEST(SdlAudio, WithoutADeviceLogsOneLineAndStaysSilent) {

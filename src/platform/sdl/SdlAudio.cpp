@@ -40,7 +40,18 @@ bool SdlAudio::Open() {
     Mix_AllocateChannels(kPoolChannels);
     Mix_GroupChannels(0, kPoolChannels - 1, 1);
     open_ = true;
+    for (auto& [name, source] : sources_) AllocateChannel(source);
     return true;
+}
+
+void SdlAudio::AllocateChannel(Source& source) {
+    if (!open_ || source.channel >= 0) return;
+    source.channel = Mix_AllocateChannels(-1);
+    Mix_AllocateChannels(source.channel + 1);
+}
+
+void SdlAudio::Started(int channel) {
+    if (paused_) Mix_Pause(channel);
 }
 
 int SdlAudio::MixVolume(float volume) {
@@ -67,9 +78,7 @@ void SdlAudio::AddSource(const std::string& name, const SoundClip& clip, float v
     source.pitch = pitch;
     source.loop = loop;
     source.channel = channel;
-    if (!open_ || source.channel >= 0) return;
-    source.channel = Mix_AllocateChannels(-1);
-    Mix_AllocateChannels(source.channel + 1);
+    AllocateChannel(source);
 }
 
 Mix_Chunk* SdlAudio::ChunkFor(Source& source) {
@@ -94,6 +103,7 @@ void SdlAudio::Play(const std::string& name) {
     Mix_HaltChannel(source->channel);
     Mix_Volume(source->channel, MixVolume(source->volume));
     Mix_PlayChannel(source->channel, chunk, source->loop ? -1 : 0);
+    Started(source->channel);
 }
 
 void SdlAudio::PlayOnce(const std::string& name) {
@@ -107,17 +117,26 @@ void SdlAudio::PlayOnce(const std::string& name) {
         Mix_HaltChannel(channel);
     }
     Mix_Volume(channel, MixVolume(source->volume));
-    Mix_PlayChannel(channel, chunk, 0);
+    if (Mix_PlayChannel(channel, chunk, 0) < 0) return;
+    oneShotOf_[std::size_t(channel)] = source;
+    Started(channel);
 }
 
 void SdlAudio::Stop(const std::string& name) {
     const Source* source = Find(name);
-    if (open_ && source) Mix_HaltChannel(source->channel);
+    if (!open_ || !source) return;
+    Mix_HaltChannel(source->channel);
+    for (int channel = 0; channel < kPoolChannels; ++channel)
+        if (oneShotOf_[std::size_t(channel)] == source) Mix_HaltChannel(channel);
 }
 
 bool SdlAudio::IsPlaying(const std::string& name) const {
     const Source* source = Find(name);
-    return open_ && source && Mix_Playing(source->channel) != 0;
+    if (!open_ || !source) return false;
+    if (Mix_Playing(source->channel) != 0) return true;
+    for (int channel = 0; channel < kPoolChannels; ++channel)
+        if (oneShotOf_[std::size_t(channel)] == source && Mix_Playing(channel) != 0) return true;
+    return false;
 }
 
 void SdlAudio::SetPitch(const std::string& name, float pitch) {
@@ -140,6 +159,7 @@ void SdlAudio::SetLoop(const std::string& name, bool loop) {
 }
 
 void SdlAudio::PauseAll(bool paused) {
+    paused_ = paused;
     if (!open_) return;
     if (paused) {
         Mix_Pause(-1);

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_mixer.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -56,12 +57,16 @@ private:
     Source* Find(const std::string& name);
     const Source* Find(const std::string& name) const;
     Mix_Chunk* ChunkFor(Source& source);
+    void AllocateChannel(Source& source);
+    void Started(int channel);
     static int MixVolume(float volume);
 
     Log& log_;
     bool open_ = false;
+    bool paused_ = false;
     int rate_ = 44100, channels_ = 2;
-    std::map<std::string, Source> sources_;
+    std::map<std::string, Source> sources_;  // addresses stay while the map holds them
+    std::array<const Source*, kPoolChannels> oneShotOf_{};  // whose one-shot each pool channel plays
 };
 
 }  // namespace krugl
