@@ -101,7 +101,8 @@ int RunDesktop(const Options& options) {
         renderer.Present();
 
         const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-        const double budget = 1.0 / game->time().targetFrameRate;
+        const int rate = game->time().targetFrameRate;
+        const double budget = rate > 0 ? 1.0 / rate : 0.0;
         if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
     }
     // All the player keeps is on disk once the game is gone: the store

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -41,12 +42,25 @@ std::string PrefValueJson(const PrefValue& value) {
 
 }  // namespace
 
+// Without --data-dir a run plays in a folder of its own, never in the
+// player's save folder, and leaves nothing behind.
 HeadlessDriver::HeadlessDriver(Options options, std::ostream& out)
-    : options_(std::move(options)), assetDir_(ResolveAssetDir(options_.assetDir)), out_(out) {}
+    : options_(std::move(options)), assetDir_(ResolveAssetDir(options_.assetDir)), out_(out) {
+    if (!options_.dataDir.empty()) return;
+    std::error_code error;
+    std::string pattern = (std::filesystem::temp_directory_path(error) / "krugl-run-XXXXXX").string();
+    if (!error && mkdtemp(pattern.data()) != nullptr) ownDataDir_ = options_.dataDir = pattern;
+}
 
-HeadlessDriver::~HeadlessDriver() = default;
+HeadlessDriver::~HeadlessDriver() {
+    game_.reset();
+    if (ownDataDir_.empty()) return;
+    std::error_code error;
+    std::filesystem::remove_all(ownDataDir_, error);
+}
 
 bool HeadlessDriver::Boot() {
+    if (options_.dataDir.empty()) return Fail("no folder for this run's data: give --data-dir");
     std::string error;
     const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_};
     game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), options_.testMode, devices, &error);
@@ -109,7 +123,10 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         if (!Screenshot(rest)) return false;
     } else if (verb == "restart") {
         game_.reset();
-        if (!Boot()) return false;
+        if (!Boot()) {
+            quit_ = true;  // no game to send the next commands to
+            return false;
+        }
     } else if (verb == "setpref") {
         if (!SetPref(rest)) return false;
     } else if (verb == "quit") {

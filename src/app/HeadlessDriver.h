@@ -45,6 +45,7 @@ private:
     bool Fail(const std::string& message);
 
     Options options_;
+    std::string ownDataDir_;  // made for this run, removed at its end
     std::string assetDir_;
     std::ostream& out_;
     Log log_;

@@ -4,26 +4,37 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Utf8.h"
+
 namespace krugl {
 
+// Bytes that are not well-formed UTF-8 become U+FFFD, so that every
+// reader takes the line.
 std::string JsonString(const std::string& text) {
     std::string out = "\"";
-    for (unsigned char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += char(c);
-                }
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8CharacterLength(text, at);
+        const unsigned char c = text[at];
+        if (length == 0) {
+            out += "\\ufffd";
+        } else if (length > 1) {
+            out.append(text, at, length);
+        } else if (c == '"' || c == '\\') {
+            out += {'\\', char(c)};
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += char(c);
         }
+        at += length == 0 ? 1 : length;
     }
     return out + "\"";
 }

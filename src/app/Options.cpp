@@ -1,15 +1,18 @@
 #include "app/Options.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 
 namespace krugl {
 namespace {
 
-bool ParseWhole(const std::string& text, long long min, long long* out) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (*end != '\0' || v < min) return false;
+// Plain decimal digits that fit 64 bits unsigned.
+bool ParseDigits(const std::string& text, std::uint64_t* out) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE) return false;
     *out = v;
     return true;
 }
@@ -28,25 +31,25 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         auto value = [&]() { return std::string(argv[++i]); };
-        long long n = 0;
+        std::uint64_t n = 0;
         if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--test-mode") {
             o.testMode = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
-        } else if (arg == "--data-dir" && hasValue) {
+        } else if (arg == "--data-dir" && hasValue && argv[i + 1][0] != '\0') {
             o.dataDir = value();
         } else if (arg == "--script" && hasValue) {
             o.script = value();
         } else if (arg == "--assets" && hasValue) {
             o.assetDir = value();
-        } else if (arg == "--seed" && hasValue && ParseWhole(argv[i + 1], 0, &n)) {
+        } else if (arg == "--seed" && hasValue && ParseDigits(argv[i + 1], &n)) {
             ++i;
-            o.seed = std::uint64_t(n);
-        } else if (arg == "--quit-after-frames" && hasValue && ParseWhole(argv[i + 1], 0, &n)) {
+            o.seed = n;
+        } else if (arg == "--quit-after-frames" && hasValue && ParseDigits(argv[i + 1], &n) && n <= (1ULL << 62)) {
             ++i;
-            o.quitAfterFrames = n;
+            o.quitAfterFrames = (long long)n;
         } else {
             *error = "bad argument: " + arg;
             return std::nullopt;

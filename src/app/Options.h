@@ -8,7 +8,7 @@ namespace krugl {
 // The command line of the game.
 struct Options {
     bool headless = false;
-    std::string dataDir;  // empty = the default folder
+    std::string dataDir;  // empty: the desktop's default folder, or a headless run's own
     std::optional<std::uint64_t> seed;
     std::string script;  // headless: commands from this file, else stdin
     long long quitAfterFrames = -1;

@@ -55,7 +55,14 @@ LocalDateTime ManualClock::LocalNow() const {
 }
 
 void ManualClock::AdvanceSeconds(double seconds) {
-    ticks_ += std::llround(seconds * double(kTicksPerSecond));
+    const double ticks = double(ticks_) + seconds * double(kTicksPerSecond);
+    if (!(ticks > 0)) {
+        ticks_ = 0;
+    } else if (ticks >= double(kMaxTicks)) {
+        ticks_ = kMaxTicks;
+    } else {
+        ticks_ += std::llround(seconds * double(kTicksPerSecond));
+    }
 }
 
 LocalDateTime DateTimeFromTicks(std::int64_t ticks) {

@@ -15,6 +15,7 @@ class Clock {
 public:
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
     static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
+    static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
     virtual ~Clock() = default;
     virtual std::int64_t UtcTicks() const = 0;
@@ -37,6 +38,7 @@ public:
     LocalDateTime LocalNow() const override;
 
     void Set(std::int64_t utcTicks) { ticks_ = utcTicks; }
+    // Stays within 0 to kMaxTicks.
     void AdvanceSeconds(double seconds);
 
 private:

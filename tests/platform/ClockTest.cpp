@@ -57,6 +57,16 @@ TEST(ManualClock, StartsOnNewYearMorningAndMovesWhenTold) {
     ExpectDateTime(moscow.LocalNow(), 2026, 1, 2, 23, 0, 0, 5);
 }
 
+TEST(ManualClock, StaysWithinTheCalendar) {
+    ManualClock clock;
+    for (int i = 0; i < 100; ++i) clock.AdvanceSeconds(1e10);
+    EXPECT_EQ(clock.UtcTicks(), Clock::kMaxTicks);
+    clock.AdvanceSeconds(-1);
+    EXPECT_EQ(clock.UtcTicks(), Clock::kMaxTicks - Clock::kTicksPerSecond);
+    clock.AdvanceSeconds(-1e12);
+    EXPECT_EQ(clock.UtcTicks(), 0);
+}
+
 TEST(SystemClock, TicksAgreeWithTheUnixTime) {
     const std::int64_t before = std::time(nullptr);
     const std::int64_t ticks = SystemClock().UtcTicks();
