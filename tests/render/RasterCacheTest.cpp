@@ -44,6 +44,13 @@ struct RasterCacheTest : ::testing::Test {
                 return false;
         return true;
     }
+    // The kept pixels in a surface of their own, or null.
+    static SDL_Surface* ReadBack(const RasterCache& cache, const std::string& source, int w, int h, bool silhouette) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (cache.Read(source, w, h, silhouette, s->pixels, s->pitch)) return s;
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
     std::vector<fs::path> Entries() const {
         std::vector<fs::path> all;
         for (const auto& e : fs::directory_iterator(kept)) all.push_back(e.path());
@@ -57,13 +64,13 @@ TEST_F(RasterCacheTest, PixelsComeBackAsTheyWereKeptAndOnlyForTheSameSourceAndSi
     SDL_Surface* pattern = Pattern(13, 5);
     cache.Write(source, 13, 5, false, pattern);
 
-    SDL_Surface* back = cache.Read(source, 13, 5, false);
+    SDL_Surface* back = ReadBack(cache, source, 13, 5, false);
     EXPECT_TRUE(SamePixels(pattern, back));
-    EXPECT_EQ(cache.Read(source, 13, 6, false), nullptr);
-    EXPECT_EQ(cache.Read(source, 13, 5, true), nullptr);
+    EXPECT_EQ(ReadBack(cache, source, 13, 6, false), nullptr);
+    EXPECT_EQ(ReadBack(cache, source, 13, 5, true), nullptr);
 
     std::ofstream(source) << kRedSquare << "<!-- edited -->";
-    EXPECT_EQ(cache.Read(source, 13, 5, false), nullptr) << "an edited picture misses";
+    EXPECT_EQ(ReadBack(cache, source, 13, 5, false), nullptr) << "an edited picture misses";
     SDL_FreeSurface(back);
     SDL_FreeSurface(pattern);
 }
@@ -78,14 +85,14 @@ TEST_F(RasterCacheTest, AnEntryThatDoesNotReadBackWholeIsIgnoredAndReplaced) {
     const std::uintmax_t full = fs::file_size(entry);
     for (std::uintmax_t size : {std::uintmax_t(0), std::uintmax_t(10), full - 1}) {
         fs::resize_file(entry, size);
-        EXPECT_EQ(cache.Read(source, 8, 8, false), nullptr) << size;
+        EXPECT_EQ(ReadBack(cache, source, 8, 8, false), nullptr) << size;
     }
     fs::resize_file(entry, full + 4);
-    EXPECT_EQ(cache.Read(source, 8, 8, false), nullptr) << "a longer entry";
+    EXPECT_EQ(ReadBack(cache, source, 8, 8, false), nullptr) << "a longer entry";
 
     cache.Write(source, 8, 8, false, pattern);
     EXPECT_EQ(Entries().size(), 1u) << "the old entry of the picture at that size goes";
-    SDL_Surface* back = cache.Read(source, 8, 8, false);
+    SDL_Surface* back = ReadBack(cache, source, 8, 8, false);
     EXPECT_TRUE(SamePixels(pattern, back));
     SDL_FreeSurface(back);
     SDL_FreeSurface(pattern);
@@ -96,7 +103,7 @@ TEST_F(RasterCacheTest, AFolderThatCannotBeMadeKeepsNothing) {
     RasterCache cache(dir.File("file") + "/kept");
     SDL_Surface* pattern = Pattern(4, 4);
     cache.Write(art + "/red.svg", 4, 4, false, pattern);
-    EXPECT_EQ(cache.Read(art + "/red.svg", 4, 4, false), nullptr);
+    EXPECT_EQ(ReadBack(cache, art + "/red.svg", 4, 4, false), nullptr);
     SDL_FreeSurface(pattern);
 }
 

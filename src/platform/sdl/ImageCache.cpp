@@ -22,10 +22,10 @@ void Whiten(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
 }
 
-bool FullyOpaque(SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
+bool FullyOpaque(const void* pixels, int pitch, int w, int h) {
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < w; ++x)
             if ((row[x] >> 24) != 0xFF) return false;
     }
     return true;
@@ -77,7 +77,6 @@ SDL_Surface* ImageCache::LoadSurface(const Key& key, const std::string& path) co
 
 SDL_Surface* ImageCache::Rasterise(const Key& key) const {
     const std::string path = artDir_ + "/" + key.file;
-    if (SDL_Surface* kept = rasters_.Read(path, key.width, key.height, key.silhouette)) return kept;
     SDL_Surface* loaded = LoadSurface(key, path);
     if (!loaded) return nullptr;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -87,21 +86,51 @@ SDL_Surface* ImageCache::Rasterise(const Key& key) const {
     return surface;
 }
 
+// A kept raster is read straight into its texture: no surface between.
+SDL_Texture* ImageCache::LoadKept(const Key& key) {
+    if (key.width == 0) return nullptr;
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, key.width, key.height);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    const std::string path = artDir_ + "/" + key.file;
+    const bool kept = rasters_.Read(path, key.width, key.height, key.silhouette, pixels, pitch);
+    const bool opaque = kept && FullyOpaque(pixels, pitch, key.width, key.height);
+    SDL_UnlockTexture(texture);
+    if (!kept) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return Keep(key, texture, opaque);
+}
+
 // Takes the surface (null when it could not be made) and caches its texture.
 SDL_Texture* ImageCache::Adopt(const Key& key, SDL_Surface* surface) {
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    if (texture && FullyOpaque(surface)) opaque_.insert(texture);
+    const bool opaque = texture && FullyOpaque(surface->pixels, surface->pitch, surface->w, surface->h);
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         failed_.insert(key.file);
         if (failure_->empty()) *failure_ = "missing asset: " + artDir_ + "/" + key.file;
         return nullptr;
     }
+    return Keep(key, texture, opaque);
+}
+
+SDL_Texture* ImageCache::Keep(const Key& key, SDL_Texture* texture, bool opaque) {
+    if (opaque) opaque_.insert(texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     textures_[key] = texture;
     return texture;
 }
 
-SDL_Texture* ImageCache::Load(const Key& key) { return Adopt(key, Rasterise(key)); }
+SDL_Texture* ImageCache::Load(const Key& key) {
+    if (SDL_Texture* kept = LoadKept(key)) return kept;
+    return Adopt(key, Rasterise(key));
+}
 
 }  // namespace krugl

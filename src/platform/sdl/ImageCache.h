@@ -48,7 +48,9 @@ private:
     // Thread-safe: the picture in ARGB8888, or null.
     SDL_Surface* Rasterise(const Key& key) const;
     SDL_Surface* LoadSurface(const Key& key, const std::string& path) const;
+    SDL_Texture* LoadKept(const Key& key);
     SDL_Texture* Adopt(const Key& key, SDL_Surface* surface);
+    SDL_Texture* Keep(const Key& key, SDL_Texture* texture, bool opaque);
 
     SDL_Renderer* renderer_;
     std::string artDir_;

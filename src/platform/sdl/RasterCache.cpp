@@ -45,26 +45,20 @@ std::string RasterCache::EntryPath(const std::string& source, int w, int h, bool
     return (fs::path(dir_) / (Prefix(source, w, h, silhouette) + hex + ".raster")).string();
 }
 
-SDL_Surface* RasterCache::Read(const std::string& source, int w, int h, bool silhouette) const {
-    if (dir_.empty() || w <= 0 || h <= 0) return nullptr;
+bool RasterCache::Read(const std::string& source, int w, int h, bool silhouette, void* pixels, int pitch) const {
+    if (dir_.empty() || w <= 0 || h <= 0) return false;
     const std::string path = EntryPath(source, w, h, silhouette);
     std::ifstream in(path, std::ios::binary);
     Header header{};
-    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return nullptr;
+    if (!in || !in.read(reinterpret_cast<char*>(&header), sizeof header)) return false;
     if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.width != std::uint32_t(w) ||
         header.height != std::uint32_t(h))
-        return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
+        return false;
     const std::size_t row = std::size_t(w) * 4;
-    bool whole = true;
-    for (int y = 0; y < h && whole; ++y)
-        whole = bool(in.read(static_cast<char*>(surface->pixels) + std::size_t(y) * surface->pitch, row));
-    if (!whole || in.peek() != std::char_traits<char>::eof()) {
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return surface;
+    for (int y = 0; y < h; ++y)
+        if (!in.read(static_cast<char*>(pixels) + std::size_t(y) * std::size_t(pitch), std::streamsize(row)))
+            return false;
+    return in.peek() == std::char_traits<char>::eof();
 }
 
 void RasterCache::Write(const std::string& source, int w, int h, bool silhouette, SDL_Surface* surface) const {

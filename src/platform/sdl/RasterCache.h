@@ -14,8 +14,10 @@ class RasterCache {
 public:
     explicit RasterCache(std::string dir = "");
 
-    // The cached ARGB8888 pixels of `source` at w x h, or null.
-    SDL_Surface* Read(const std::string& source, int w, int h, bool silhouette) const;
+    // Reads the cached ARGB8888 pixels of `source` at w x h into `pixels`
+    // (rows `pitch` bytes apart); false when there is no whole entry, and
+    // `pixels` may then hold part of one.
+    bool Read(const std::string& source, int w, int h, bool silhouette, void* pixels, int pitch) const;
     // Keeps `surface` (ARGB8888) for `source`, replacing older entries of it.
     void Write(const std::string& source, int w, int h, bool silhouette, SDL_Surface* surface) const;
 
