@@ -51,6 +51,24 @@ TEST_F(PictureRender, ImageFillClipsThePicture) {
     EXPECT_EQ(Pixel(230, 480), Sky());
 }
 
+// Far larger than the screen, so it is drawn scaled: only the part on the
+// screen is copied, and it must be the right part, flipped or not.
+TEST_F(PictureRender, AHugePictureShowsTheRightPartOfItselfFlippedOrNot) {
+    WriteArt("halves.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
+                           "<rect width='32' height='64' fill='#ff0000'/>"
+                           "<rect x='32' width='32' height='64' fill='#0000ff'/></svg>");
+    SceneObject& halves = ScreenSprite("halves.svg", {70, 480}, {30000, 30000});
+    Draw();
+    EXPECT_EQ(Pixel(60, 480), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(80, 480), (Rgb{0, 0, 255}));
+    EXPECT_EQ(Pixel(539, 0), (Rgb{0, 0, 255}));
+    halves.transform.scale.x = -1;
+    Draw();
+    EXPECT_EQ(Pixel(60, 480), (Rgb{0, 0, 255}));
+    EXPECT_EQ(Pixel(80, 480), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(0, 959), (Rgb{0, 0, 255}));
+}
+
 TEST_F(PictureRender, MissingPictureIsReportedByFileAndDrawsNothing) {
     ScreenSprite("nowhere.svg", {270, 480}, {100, 100});
     ScreenSprite("red.svg", {100, 100}, {80, 80});

@@ -19,6 +19,18 @@ TEST_F(ShapeRender, FillsTheCentreAndLeavesRoundedCornersToTheBackground) {
     }
 }
 
+// Only the rows inside the frame are worked out: a shape ten million
+// pixels tall (a panel scaled up by a runaway tween) draws in no time.
+TEST_F(ShapeRender, AShapeFarTallerThanTheFrameFillsItsColumn) {
+    ScreenShape({270, 480}, {100, 1e7f}, {1, 0, 0, 1}, 20);
+    ScreenShape({100, 480}, {3e9f, 20}, {0, 0, 1, 1});
+    Draw();
+    EXPECT_EQ(Pixel(270, 0), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(270, 959), (Rgb{255, 0, 0}));
+    EXPECT_EQ(Pixel(10, 480), (Rgb{0, 0, 255})) << "a shape wider than whole pixels can hold still draws";
+    EXPECT_EQ(Pixel(200, 300), Sky());
+}
+
 TEST_F(ShapeRender, OutlineAndShadowSurroundTheFill) {
     SceneObject& panel = ScreenShape({270, 300}, {200, 100}, kRed, 10);
     panel.shape->outline = {0, 0, 1, 1};

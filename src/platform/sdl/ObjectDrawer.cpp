@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/ClippedCopy.h"
+
 namespace krugl {
 namespace {
 
@@ -116,8 +118,12 @@ void ObjectDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle,
     // Within two pixels counts as its own size: SVGs keep their aspect when
     // rasterised, so a slightly uneven squash is drawn a pixel off instead.
     const bool ownSize = std::fabs(dst.w - float(w)) < 2 && std::fabs(dst.h - float(h)) < 2;
-    if (angle != 0 || flip != SDL_FLIP_NONE || !ownSize) {
+    if (angle != 0) {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
+        return;
+    }
+    if (flip != SDL_FLIP_NONE || !ownSize) {
+        CopyClipped(renderer_, texture, dst, flip);
         return;
     }
     const float left = std::round(dst.x + (dst.w - float(w)) / 2), top = std::round(dst.y + (dst.h - float(h)) / 2);

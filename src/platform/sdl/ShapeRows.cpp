@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/ClippedCopy.h"
+
 namespace krugl {
 
 float ShapeRows::HalfWidthAt(Shape::Kind kind, Vec2 half, float radius, float dy) {
@@ -15,10 +17,13 @@ float ShapeRows::HalfWidthAt(Shape::Kind kind, Vec2 half, float radius, float dy
     return half.x - r + std::sqrt(r * r - intoCorner * intoCorner);
 }
 
+// Spans far outside the frame are cut to a range whole pixels can hold.
 ShapeRows::Span ShapeRows::SpanAt(const Look& look, Vec2 half, float radius, float dy) {
+    constexpr float kFar = 1e6f;
     const float w = HalfWidthAt(look.kind, half, radius, dy);
     if (w < 0) return {};
-    return {int(std::lround(look.centre.x - w)), int(std::lround(look.centre.x + w))};
+    return {int(std::lround(std::clamp(look.centre.x - w, -kFar, kFar))),
+            int(std::lround(std::clamp(look.centre.x + w, -kFar, kFar)))};
 }
 
 void ShapeRows::AddRow(std::vector<SDL_FRect>& rects, int y, Span s) {
@@ -58,8 +63,12 @@ void ShapeRows::Draw(SDL_Renderer* renderer, const Look& look, SurfaceFill* dire
     const Vec2 inner{look.half.x - look.outlineWidth, look.half.y - look.outlineWidth};
     const float innerRadius = std::max(look.radius - look.outlineWidth, 0.0f);
     const bool opaque = look.fill.a == 255 && (!outlined || look.outline.a == 255);
-    const int top = int(std::lround(look.centre.y - look.half.y));
-    const int bottom = int(std::lround(look.centre.y + look.half.y + look.shadowOffset));
+    // Only the rows inside the clip: a shape may be far taller than the frame.
+    const SDL_Rect clip = CurrentClip(renderer);
+    const float rowsFrom = look.centre.y - look.half.y, rowsTo = look.centre.y + look.half.y + look.shadowOffset;
+    if (!std::isfinite(rowsFrom + rowsTo + look.centre.x)) return;
+    const int top = int(std::lround(std::clamp(rowsFrom, float(clip.y), float(clip.y + clip.h))));
+    const int bottom = int(std::lround(std::clamp(rowsTo, float(clip.y), float(clip.y + clip.h))));
     for (int y = top; y < bottom; ++y) {
         const float dy = float(y) + 0.5f - look.centre.y;
         const Span outer = SpanAt(look, look.half, look.radius, dy);
@@ -75,8 +84,6 @@ void ShapeRows::Draw(SDL_Renderer* renderer, const Look& look, SurfaceFill* dire
     }
     if (direct) {
         SDL_RenderFlush(renderer);
-        SDL_Rect clip = direct->Whole();
-        if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &clip);
         Fill(*direct, shadow_, look.shadow, clip);
         Fill(*direct, fill_, look.fill, clip);
         Fill(*direct, outline_, look.outline, clip);

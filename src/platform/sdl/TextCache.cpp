@@ -88,7 +88,7 @@ const TextCache::Rendered* TextCache::Get(const Text& text, int wrapPixels) {
 }
 
 int TextCache::FittingSize(const Text& text, int widthPixels) {
-    int size = text.fontSize;
+    int size = std::min(text.fontSize, kLargestSize);
     while (size > kSmallestShrunkSize) {
         TTF_Font* font = Font(size, text.bold);
         int w = 0, h = 0;
@@ -100,7 +100,7 @@ int TextCache::FittingSize(const Text& text, int widthPixels) {
 
 TextCache::Rendered TextCache::Render(const Text& text, int wrapPixels) {
     Rendered rendered;
-    int size = text.fontSize;
+    int size = std::min(text.fontSize, kLargestSize);
     if (text.shrinkToFit && wrapPixels > 0) {
         size = FittingSize(text, wrapPixels);
         wrapPixels = 0;

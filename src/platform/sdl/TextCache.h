@@ -21,6 +21,7 @@ class TextCache {
 public:
     static constexpr std::size_t kCapacity = 256;
     static constexpr int kSmallestShrunkSize = 10;
+    static constexpr int kLargestSize = 400;  // larger sizes draw at this one
 
     struct Rendered {
         SDL_Texture* fill = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Scene.h"
+#include "platform/sdl/ClippedCopy.h"
 #include "platform/sdl/ObjectDrawer.h"
 
 namespace krugl {
@@ -56,7 +57,7 @@ void WorldEffects::DrawLights(const Scene& scene) {
             {c.r * light.intensity, c.g * light.intensity, c.b * light.intensity, c.a});
         SDL_SetTextureColorMod(glow, mod.r, mod.g, mod.b);
         SDL_SetTextureAlphaMod(glow, mod.a);
-        SDL_RenderCopyF(renderer_, glow, nullptr, &dst);
+        CopyClipped(renderer_, glow, dst, SDL_FLIP_NONE);
     }
 }
 
