@@ -31,6 +31,23 @@ TEST_F(ShapeRender, AShapeFarTallerThanTheFrameFillsItsColumn) {
     EXPECT_EQ(Pixel(200, 300), Sky());
 }
 
+// A row whose centre lies on the shape's edge belongs to it, as columns do.
+TEST_F(ShapeRender, ShapesCoverAllTheirRowsAndAOnePixelLineShows) {
+    ScreenShape({100, 100}, {40, 1}, kRed);
+    ScreenShape({300, 480}, {3, 3}, kRed);
+    ScreenShape({450, 600}, {10, 51}, kRed);
+    Draw();
+    int line = 0, square = 0, panel = 0;
+    for (int y = 0; y < 960; ++y) {
+        line += Pixel(100, y) == kRedPixel;
+        square += Pixel(300, y) == kRedPixel;
+        panel += Pixel(450, y) == kRedPixel;
+    }
+    EXPECT_EQ(line, 1);
+    EXPECT_EQ(square, 3);
+    EXPECT_EQ(panel, 51);
+}
+
 TEST_F(ShapeRender, OutlineAndShadowSurroundTheFill) {
     SceneObject& panel = ScreenShape({270, 300}, {200, 100}, kRed, 10);
     panel.shape->outline = {0, 0, 1, 1};

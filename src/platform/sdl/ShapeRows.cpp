@@ -9,7 +9,7 @@ namespace krugl {
 
 float ShapeRows::HalfWidthAt(Shape::Kind kind, Vec2 half, float radius, float dy) {
     dy = std::fabs(dy);
-    if (half.x <= 0 || half.y <= 0 || dy >= half.y) return -1;
+    if (half.x <= 0 || half.y <= 0 || dy > half.y) return -1;
     if (kind == Shape::Circle) return half.x * std::sqrt(1 - (dy / half.y) * (dy / half.y));
     const float r = std::clamp(radius, 0.0f, std::min(half.x, half.y));
     const float intoCorner = dy - (half.y - r);
