@@ -69,6 +69,17 @@ TEST_F(PictureRender, AHugePictureShowsTheRightPartOfItselfFlippedOrNot) {
     EXPECT_EQ(Pixel(0, 959), (Rgb{0, 0, 255}));
 }
 
+TEST_F(PictureRender, APictureDrawnAtEverNewSizesStaysWithinTheBudget) {
+    SceneObject& growing = ScreenSprite("red.svg", {270, 480}, {1000, 1000});
+    for (int frame = 0; frame < 24; ++frame) {
+        growing.sprite->size = {1200.0f + 30 * frame, 1200.0f + 30 * frame};
+        renderer->Render(*scene);
+        ASSERT_LE(renderer->Images()->Bytes(), ImageCache::kBudgetBytes) << frame;
+    }
+    Draw();
+    EXPECT_EQ(Pixel(270, 480), (Rgb{255, 0, 0})) << "the picture in use stays";
+}
+
 TEST_F(PictureRender, MissingPictureIsReportedByFileAndDrawsNothing) {
     ScreenSprite("nowhere.svg", {270, 480}, {100, 100});
     ScreenSprite("red.svg", {100, 100}, {80, 80});

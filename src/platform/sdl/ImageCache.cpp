@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace krugl {
 namespace {
@@ -37,7 +38,7 @@ ImageCache::ImageCache(SDL_Renderer* renderer, std::string artDir, std::string* 
     : renderer_(renderer), artDir_(std::move(artDir)), failure_(failure), rasters_(std::move(rasterDir)) {}
 
 ImageCache::~ImageCache() {
-    for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+    for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
 }
 
 bool ImageCache::Opaque(SDL_Texture* texture) const { return opaque_.count(texture) > 0; }
@@ -61,7 +62,10 @@ SDL_Texture* ImageCache::Silhouette(const std::string& file, float width, float 
 
 SDL_Texture* ImageCache::Find(const Key& key) {
     auto it = textures_.find(key);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
     if (failed_.count(key.file)) return nullptr;
     return Load(key);
 }
@@ -124,8 +128,27 @@ SDL_Texture* ImageCache::Adopt(const Key& key, SDL_Surface* surface) {
 SDL_Texture* ImageCache::Keep(const Key& key, SDL_Texture* texture, bool opaque) {
     if (opaque) opaque_.insert(texture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_[key] = texture;
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
+    textures_[key] = {texture, bytes, frame_};
+    bytes_ += bytes;
+    if (bytes_ > kBudgetBytes) Trim();
     return texture;
+}
+
+void ImageCache::Trim() {
+    std::vector<std::map<Key, Entry>::iterator> idle;
+    for (auto it = textures_.begin(); it != textures_.end(); ++it)
+        if (it->second.lastFrame < frame_) idle.push_back(it);
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.lastFrame < b->second.lastFrame; });
+    for (auto it : idle) {
+        if (bytes_ <= kBudgetBytes) break;
+        bytes_ -= it->second.bytes;
+        opaque_.erase(it->second.texture);
+        SDL_DestroyTexture(it->second.texture);
+        textures_.erase(it);
+    }
 }
 
 SDL_Texture* ImageCache::Load(const Key& key) {

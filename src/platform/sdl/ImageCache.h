@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -14,7 +16,9 @@ namespace krugl {
 // the software renderer copies them without rescaling (a rescaled copy
 // costs several times more); PNGs load at their own size.
 // A file that cannot be loaded is reported once through `failure` and not
-// tried again.
+// tried again. Past kBudgetBytes of pictures, those not drawn in the
+// current frame go, least recently drawn first: a picture drawn at ever
+// new sizes (a zoom, a growing sprite) cannot fill the memory.
 class ImageCache {
 public:
     // SVG rasters are kept in `rasterDir` between runs when it is given.
@@ -33,7 +37,12 @@ public:
     bool Opaque(SDL_Texture* texture) const;
 
     static constexpr int kMaxPixels = 2048;
+    static constexpr std::size_t kBudgetBytes = 96u << 20;
     static int PixelSize(float pixels);
+
+    // Starts a frame: what is drawn from here on is in use.
+    void BeginFrame() { ++frame_; }
+    std::size_t Bytes() const { return bytes_; }
 
 private:
     struct Key {
@@ -51,11 +60,20 @@ private:
     SDL_Texture* LoadKept(const Key& key);
     SDL_Texture* Adopt(const Key& key, SDL_Surface* surface);
     SDL_Texture* Keep(const Key& key, SDL_Texture* texture, bool opaque);
+    void Trim();
+
+    struct Entry {
+        SDL_Texture* texture;
+        std::size_t bytes;
+        std::uint64_t lastFrame;
+    };
 
     SDL_Renderer* renderer_;
     std::string artDir_;
     std::string* failure_;
-    std::map<Key, SDL_Texture*> textures_;
+    std::map<Key, Entry> textures_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 0;
     std::set<std::string> failed_;
     std::set<SDL_Texture*> opaque_;
     RasterCache rasters_;

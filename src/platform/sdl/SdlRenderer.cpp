@@ -82,6 +82,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Render(const Scene& scene) {
     if (!drawer_) return;
+    images_->BeginFrame();
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     const Color light = scene.lighting().GlobalFactor();
     const SDL_Color sky = ObjectDrawer::ToSdl(kSky);

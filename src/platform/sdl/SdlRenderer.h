@@ -39,6 +39,7 @@ public:
     const std::string& Failure() const override { return failure_; }
 
     const TextCache* Texts() const { return texts_.get(); }
+    const ImageCache* Images() const { return images_.get(); }
 
 private:
     void CreateOffscreen(const std::string& assetDir, const std::string& rasterDir);
