@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/SceneObject.h"
@@ -24,8 +26,9 @@ float Camera::SmoothDamp(float current, float target, float& velocity, float smo
     return output;
 }
 
+// A shake without an end, or of no finite strength, is no shake.
 void Camera::Shake(float amplitude, float seconds) {
-    if (seconds <= 0) return;
+    if (!(seconds > 0) || !std::isfinite(seconds) || !std::isfinite(amplitude)) return;
     shakeAmplitude_ = amplitude;
     shakeLeft_ = shakeTotal_ = seconds;
 }

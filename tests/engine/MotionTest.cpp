@@ -290,6 +290,23 @@ TEST(CameraTest, ShakeFadesToRest) {
     EXPECT_GT(largest, 0.2f);
     EXPECT_EQ(camera.ShakeOffset(), (Vec2{0, 0}));
     EXPECT_EQ(camera.ViewCentre(), camera.position);
+
+    camera.Shake(1, INFINITY);
+    camera.Shake(NAN, 1);
+    camera.Step(0.02f, random);
+    EXPECT_EQ(camera.ShakeOffset(), (Vec2{0, 0})) << "no endless or unmeasurable shake";
+}
+
+TEST(WeatherTest, AnUnreadableIntensityIsNoWeatherAndLeavesNothingBehind) {
+    Random random(5);
+    Weather weather;
+    weather.areaSize = {12, 100};
+    weather.rainIntensity = NAN;
+    for (int i = 0; i < 25; ++i) weather.Step(0.02f, random);
+    EXPECT_TRUE(weather.Particles().empty());
+    weather.rainIntensity = 1;
+    for (int i = 0; i < 25; ++i) weather.Step(0.02f, random);
+    EXPECT_FALSE(weather.Particles().empty());
 }
 
 TEST(WeatherTest, EmissionFollowsIntensityAndIsCapped) {
