@@ -1,8 +1,7 @@
 #include "engine/Camera.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 
 #include "engine/SceneObject.h"
 #include "platform/Random.h"

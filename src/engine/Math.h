@@ -31,13 +31,3 @@ inline Color Lerp(Color a, Color b, float t) {
 inline float Clamp01(float v) { return v > 0 ? (v > 1 ? 1 : v) : 0; }  // NaN gives 0
 
 }  // namespace krugl
-
-// To the nearest whole number, an exact half to the even neighbour;
-// values past the int range saturate and NaN gives 0.
-inline int RoundToEven(float v) {
-    const float r = std::nearbyint(v);
-    if (r != r) return 0;
-    if (r >= 2147483648.0f) return 2147483647;
-    if (r < -2147483648.0f) return -2147483647 - 1;
-    return static_cast<int>(r);
-}

@@ -55,14 +55,9 @@ LocalDateTime ManualClock::LocalNow() const {
 }
 
 void ManualClock::AdvanceSeconds(double seconds) {
-    const double ticks = double(ticks_) + seconds * double(kTicksPerSecond);
-    if (!(ticks > 0)) {
-        ticks_ = 0;
-    } else if (ticks >= double(kMaxTicks)) {
-        ticks_ = kMaxTicks;
-    } else {
-        ticks_ += std::llround(seconds * double(kTicksPerSecond));
-    }
+    const double delta = seconds * double(kTicksPerSecond);
+    const double ticks = double(ticks_) + delta;
+    ticks_ = !(ticks > 0) ? 0 : ticks >= double(kMaxTicks) ? kMaxTicks : ticks_ + std::llround(delta);
 }
 
 LocalDateTime DateTimeFromTicks(std::int64_t ticks) {

@@ -3,8 +3,8 @@
 #include "state/DataMembers.h"
 
 #include <algorithm>
-#include <bitset>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 #include <iterator>
 #include <vector>
