@@ -3,7 +3,6 @@
 #include "app/GameScene.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
-#include "ui/SoundRecipes.h"
 
 namespace krugl {
 
@@ -30,7 +29,6 @@ std::unique_ptr<Game> Game::Boot(const std::string& dataDir, std::uint64_t seed,
     std::optional<Files> files = Files::Open(dataDir.empty() ? Files::DefaultDir() : dataDir, error);
     if (!files) return nullptr;
     std::unique_ptr<Game> game(new Game(std::move(*files), seed, testMode, devices));
-    if (!devices.audio->HasSource(SoundRecipes().front().name)) AddRecipeSources(*devices.audio);
     game->scenes_->Load(kGameSceneName);
     return game;
 }

@@ -1,31 +1,61 @@
 #include "app/GameScene.h"
 
+#include "battle/Croogls.h"
 #include "battle/Damage.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Hit.h"
+#include "battle/MobStats.h"
+#include "battle/Monster.h"
+#include "battle/Player.h"
+#include "battle/Projectiles.h"
+#include "battle/RandomManager.h"
+#include "battle/Spells.h"
+#include "economy/HeartsTimer.h"
 #include "economy/ResetStats.h"
 #include "engine/Scene.h"
 #include "state/SaveManager.h"
 #include "tasks/MathManager.h"
 #include "tasks/NotMainGameStaff.h"
+#include "ui/AudioManager.h"
 #include "ui/BattleScreen.h"
+#include "ui/BtnSound.h"
+#include "ui/GameEvents.h"
+#include "ui/Sounds.h"
+#include "ui/UIManager.h"
 
 namespace krugl {
 
-// The order of the components is their creation and start order. The
-// progress reset comes first, so that no component reads the record or
-// the store before a new record has its first-start values.
+// The order of the components is their creation and start order:
+//  - the progress reset first, so that no component reads the record or
+//    the store before a new record has its first-start values;
+//  - the battle start (GameManager) before the monster's set-up and the
+//    first task, which read the session values it derives;
+//  - the debuff timer before the player, who sizes his hit points by a
+//    debuff the timer may just have lifted.
 void BuildGameScene(Scene& scene, bool testMode) {
     BuildBattleScreen(scene);
     scene.Add<ResetStats>();
     scene.Add<GameSettings>().testActive = testMode;
+    scene.Add<AudioManager>();
     scene.Add<GameManager>();
     scene.Add<SaveManager>();
-    scene.Add<Hit>();
+    scene.Add<RandomManager>();
+    scene.Add<MobStats>();
+    scene.Add<Spells>();
     scene.Add<Damage>();
+    scene.Add<Hit>();
+    scene.Add<Croogls>();
+    scene.Add<Monster>();
+    scene.Add<HeartsTimer>();
+    scene.Add<Player>();
+    scene.Add<Projectiles>();
+    scene.Add<UIManager>();
+    scene.Add<GameEvents>();
     scene.Add<NotMainGameStaff>();
     scene.Add<MathManager>();
+    scene.Add<BtnSound>();
+    scene.Add<Sounds>();
 }
 
 }  // namespace krugl

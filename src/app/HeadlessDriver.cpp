@@ -101,9 +101,9 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         if (!ParseNumber(rest, 0, 1e6, &n)) return Fail("wait: expected seconds");
         Frames(std::llround(n / kFrame));
     } else if (verb == "clock") {
-        if (rest.empty() || rest[0] != '+' || !ParseNumber(rest.substr(1), 0, 1e10, &n))
-            return Fail("clock: expected +SECONDS");
-        clock_.AdvanceSeconds(n);
+        if (rest.empty() || (rest[0] != '+' && rest[0] != '-') || !ParseNumber(rest.substr(1), 0, 1e10, &n))
+            return Fail("clock: expected +SECONDS or -SECONDS");
+        clock_.AdvanceSeconds(rest[0] == '-' ? -n : n);
     } else if (verb == "press") {
         if (!Press(rest)) return false;
     } else if (verb == "type") {

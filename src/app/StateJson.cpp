@@ -3,7 +3,11 @@
 #include "app/Json.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
+#include "battle/Damage.h"
 #include "battle/Hit.h"
+#include "battle/Monster.h"
+#include "battle/Player.h"
+#include "economy/HeartsTimer.h"
 #include "engine/Scene.h"
 #include "state/DataMembers.h"
 #include "tasks/MathManager.h"
@@ -47,6 +51,42 @@ std::string BattleLogJson(const GameManager& game) {
     return out + "]";
 }
 
+std::string MonsterJson(const Monster& m) {
+    JsonObject json;
+    json.Add("mobClass", m.mobClass).Add("setMobClass", m.setMobClass).Add("fullName", m.fullName);
+    json.Add("mobSecondName", m.mobSecondName).Add("type", m.typeText).Add("picture", m.picture);
+    json.AddRaw("mobMaxHP", JsonFloat(m.mobMaxHP)).AddRaw("mobCurrentHP", JsonFloat(m.mobCurrentHP));
+    json.Add("engaged", m.engaged).Add("expBallNumber", m.expBallNumber);
+    json.AddRaw("x", JsonFloat(m.newPos.x));
+    return json.Str();
+}
+
+std::string PlayerJson(const Player& p) {
+    JsonObject json;
+    json.AddRaw("playerCurrentHP", JsonFloat(p.playerCurrentHP)).AddRaw("playerMaxHP", JsonFloat(p.playerMaxHP));
+    json.AddRaw("playerMaxHPNoDebaf", JsonFloat(p.playerMaxHPNoDebaf));
+    json.AddRaw("x", JsonFloat(p.figure ? p.figure->transform.position.x : 0));
+    json.AddRaw("velocityX", JsonFloat(p.velocityX)).Add("dissolved", p.dissolved).Add("dead", p.dead);
+    json.Add("currentGameDeathsCount", p.currentGameDeathsCount);
+    return json.Str();
+}
+
+std::string DamageJson(const Damage& d) {
+    JsonObject json;
+    json.AddRaw("playerDamage", JsonFloat(d.playerDamage)).AddRaw("mobDamage", JsonFloat(d.mobDamage));
+    json.AddRaw("luckCritCoef", JsonFloat(d.luckCritCoef)).AddRaw("timeTillMobHit", JsonFloat(d.timeTillMobHit));
+    json.AddRaw("lightningInfluence", JsonFloat(d.lightningInfluence));
+    json.Add("combo", d.combo).Add("comboStep", d.comboStep);
+    return json.Str();
+}
+
+// The window shown, by its object's name; "" when none is.
+std::string OpenWindow(const Scene& scene) {
+    for (const char* name : {"EndWindow", "ContinueWindow", "FirstDeathWindow"})
+        if (const SceneObject* w = scene.FindObject(name); w && w->ActiveInHierarchy()) return name;
+    return "";
+}
+
 }  // namespace
 
 void AddGameState(const Scene& scene, JsonObject& state) {
@@ -62,7 +102,15 @@ void AddGameState(const Scene& scene, JsonObject& state) {
         state.Add("task", math->TaskText()).Add("correctAnswer", math->correctAnswer);
         state.Add("answer", math->ShownAnswer());
     }
-    if (const auto* hit = scene.Find<Hit>()) state.Add("matchBtn", hit->matchBtn);
+    if (const auto* hit = scene.Find<Hit>()) state.Add("matchBtn", hit->matchBtn).Add("canHit", hit->canHit);
+    if (const auto* monster = scene.Find<Monster>()) state.AddRaw("monster", MonsterJson(*monster));
+    if (const auto* player = scene.Find<Player>()) state.AddRaw("player", PlayerJson(*player));
+    if (const auto* damage = scene.Find<Damage>()) state.AddRaw("damage", DamageJson(*damage));
+    if (const auto* timer = scene.Find<HeartsTimer>()) {
+        state.AddRaw("debafSecondsLeft", JsonFloat(timer->secondsLeft));
+        state.Add("heartsTimerActive", timer->heartsTimerActive);
+    }
+    state.Add("window", OpenWindow(scene));
 }
 
 }  // namespace krugl

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/GameSettings.h"
+#include "battle/Hit.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
@@ -22,6 +23,7 @@ void GameManager::Awake() {
     scene().time().targetFrameRate = 60;
     saveManager = scene().Find<SaveManager>();
     gameSettings = scene().Find<GameSettings>();
+    hit = scene().Find<Hit>();
 }
 
 void GameManager::Start() {
@@ -37,6 +39,7 @@ void GameManager::StartGame() {
     gameSettings->Difficulty();
     timeLeft = gameSettings->maxTimeLeft;
     staticTimer = gameSettings->maxTimeLeft;
+    if (data.hearts == 0) HeartsActivating();
     Prefs& prefs = *services().prefs;
     if (data.latestStage > 7 && Read(prefs, keys::AllZeleneraMonstersAvailability) == 0) {
         Write(prefs, keys::AllZeleneraMonstersAvailability, 1);
@@ -53,6 +56,7 @@ void GameManager::TimeTillMobHit(float dt) {
         return;
     }
     timeLeft = gameSettings->maxTimeLeft;
+    hit->MobSpell();
     TimerBarUpdate();
 }
 

@@ -8,6 +8,7 @@
 namespace krugl {
 
 class GameSettings;
+class Hit;
 class SaveManager;
 class SceneObject;
 
@@ -34,6 +35,13 @@ public:
     void TimerBarUpdate();
     void SendMessageToChat(const std::string& text);
 
+    // Hearts and the death debuff.
+    void HeartsActivating();
+    void HeartsBuyMana();
+    void DebafReset();
+    void BuyGameContinue(int price);
+    void UpdateWindowsHP();
+
     Data data;
     std::string playerName;
     float gameTime = 0;
@@ -50,6 +58,9 @@ public:
     SceneObject* chatPanel = nullptr;
 
     float vitalityCoef = 2;
+    float mobMaxHP = 0;  // the slain monster's, while its croogls are counted
+    int debafPrice = 10;
+    int sessionCrooglsRecieved = 0;
 
 private:
     void Timer(float dt);
@@ -57,6 +68,7 @@ private:
 
     GameSettings* gameSettings = nullptr;
     SaveManager* saveManager = nullptr;
+    Hit* hit = nullptr;
 };
 
 }  // namespace krugl

@@ -124,6 +124,14 @@ public:
     // onEndEdit.
     bool RunningInputHandler() const { return inputHandlers_ > 0; }
 
+    // Asks the scene manager to load a scene (this one again, too) once
+    // the current frame or input handler is done; false when no manager
+    // is there or a load is already pending.
+    bool RequestLoad(const std::string& sceneName, bool background = false) {
+        return loadRequest_ ? loadRequest_(sceneName, background) : false;
+    }
+    void SetLoadRequest(std::function<bool(const std::string&, bool)> request) { loadRequest_ = std::move(request); }
+
     Actions& actions() { return actions_; }
     Sequences& sequences() { return sequences_; }
     Physics& physics() { return physics_; }
@@ -181,7 +189,8 @@ private:
     Camera camera_;
     Lighting lighting_;
     Weather weather_;
-    Random ownVisualRandom_;  // when the services bring none
+    Random ownVisualRandom_;
+    std::function<bool(const std::string&, bool)> loadRequest_;  // when the services bring none
 };
 
 // Components that live across scene loads, held outside any scene.

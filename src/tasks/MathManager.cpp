@@ -10,6 +10,7 @@
 #include "battle/Hit.h"
 #include "engine/Animator.h"
 #include "engine/Scene.h"
+#include "ui/AudioManager.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -122,7 +123,7 @@ void MathManager::EnterNumber(int number) {
 
 void MathManager::CheckAnswer() {
     if (_fullAnswer.empty()) {
-        services().audio->Play("Ошибка");
+        if (auto* audio = scene().Find<AudioManager>()) audio->Play("Ошибка");
         return;
     }
     if (ShownAnswer() == std::to_string(correctAnswer)) {
@@ -147,7 +148,7 @@ void MathManager::InstantTestAnswer() {
 // The verdict is set: hand it on, click and empty the answer.
 void MathManager::AnswerChecked() {
     if (hit) hit->HitMatchButtonOne();
-    services().audio->Play("Клик цифры");
+    if (auto* audio = scene().Find<AudioManager>()) audio->Play("Клик цифры");
     ClearAnswer();
 }
 

@@ -6,6 +6,9 @@
 #include "engine/Scene.h"
 #include "engine/Screen.h"
 #include "ui/Animations.h"
+#include "ui/BattlePanels.h"
+#include "ui/BattleWindows.h"
+#include "ui/BattleWorld.h"
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 
@@ -71,9 +74,9 @@ void BuildHud(Scene& scene) {
     MakeIcon(scene, "LevelIcon", "icon_level.svg", {40, 44}, 60, kHudZ + 1);
     MakeText(scene, "LevelText", "1", {40, 47}, {40, 30}, 22, style::kInk, kHudZ + 2);
     MakeIcon(scene, "HpIcon", "icon_hp.svg", {92, 44}, 34, kHudZ + 1);
-    MakeText(scene, "HpText", "100", {142, 46}, {66, 34}, 24, style::kWhite, kHudZ + 1, nullptr, Align::Left);
+    MakeText(scene, "HpText", "", {140, 36}, {104, 28}, 20, style::kWhite, kHudZ + 1, nullptr, Align::Center);
     for (int i = 0; i < 3; ++i)
-        MakeIcon(scene, "Heart" + std::to_string(i), "icon_heart.svg", {226.0f + 36 * i, 44}, 34, kHudZ + 1);
+        MakeIcon(scene, "Heart" + std::to_string(i), "icon_heart.svg", {236.0f + 34 * i, 44}, 34, kHudZ + 1);
     MakeIcon(scene, "CrooglIcon", "icon_croogl.svg", {352, 44}, 36, kHudZ + 1);
     MakeText(scene, "CrooglText", "0", {402, 46}, {60, 34}, 24, style::kGold, kHudZ + 1, nullptr, Align::Left);
     MakeIcon(scene, "CrystalIcon", "icon_crystal.svg", {454, 44}, 34, kHudZ + 1);
@@ -123,7 +126,7 @@ void BuildTaskAndAnswer(Scene& scene) {
 // The developer's test panel, shown in test mode only: the right answer
 // and a button that answers at once.
 void BuildTestPanel(Scene& scene) {
-    SceneObject& panel = MakePanel(scene, "TestPanel", {432, 262}, {200, 48}, style::kPaper, 16, kHudZ);
+    SceneObject& panel = MakePanel(scene, "TestPanel", {110, 266}, {200, 48}, style::kPaper, 16, kHudZ);
     panel.shape->outline = style::kInk;
     panel.shape->outlineWidth = 2;
     panel.active = false;
@@ -136,44 +139,18 @@ void BuildTestPanel(Scene& scene) {
     MakeIcon(scene, "TestAnswerIcon", "icon_check.svg", {0, 0}, 26, kHudZ + 2, &button);
 }
 
-// World band, in world units: the camera shows 10 units of height, the
-// ground line sits at y = 0.4 (just above the timer bar).
-constexpr float kGroundY = 0.4f;
-
-SceneObject& MakeWorldSprite(Scene& scene, const std::string& name, const std::string& image, Vec2 position,
-                             Vec2 size, int z) {
-    SceneObject& o = scene.CreateObject(name);
-    o.space = Space::World;
-    o.transform.position = position;
-    o.sprite = Sprite{image, size};
-    o.z = z;
-    return o;
-}
-
-void BuildBand(Scene& scene) {
-    MakeWorldSprite(scene, "BgSky", "bg_zel_sky.svg", {0, 2.6f}, {11.25f, 7.5f}, 0);
-    MakeWorldSprite(scene, "BgFar", "bg_zel_far.svg", {0, 2.2f}, {11.25f, 7.5f}, 1);
-    MakeWorldSprite(scene, "BgMid", "bg_zel_mid.svg", {0, 2.0f}, {11.25f, 7.5f}, 2);
-    MakeWorldSprite(scene, "Platform", "bg_zel_ground.svg", {0, kGroundY - 0.55f}, {11.25f, 2.08f}, 3);
-
-    SceneObject& player = MakeWorldSprite(scene, "PlayerFigure", "player_he.svg", {-1.5f, kGroundY + 1.05f},
-                                          {2.2f, 2.2f}, 10);
-    player.AddAnimator().SetController(IdleAnimations());
-    SceneObject& mob = MakeWorldSprite(scene, "MobFigure", "mob_zel_01.svg", {1.5f, kGroundY + 0.95f},
-                                       {2.0f, 2.0f}, 10);
-    mob.AddAnimator().SetController(IdleAnimations());
-}
-
 }  // namespace
 
 void BuildBattleScreen(Scene& scene) {
-    BuildBand(scene);
+    BuildBattleWorld(scene);
     BuildHud(scene);
     BuildBattleLog(scene);
     BuildTimerBar(scene);
     BuildTaskAndAnswer(scene);
     BuildPad(scene);
     BuildTestPanel(scene);
+    BuildBattlePanels(scene);
+    BuildBattleWindows(scene);
 }
 
 }  // namespace krugl

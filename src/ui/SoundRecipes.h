@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,17 +9,29 @@ namespace krugl {
 
 class Audio;
 
-// The game's named sounds and how each is made.
+// One named sound of the game's table and how its clip is made.
 struct SoundRecipe {
     std::string name;
-    std::vector<Note> notes;
+    std::function<SoundClip()> make;
     float volume = 1;
     bool loop = false;
+    // Long clips (music, ambience) are made when first asked for, so that
+    // the game starts at once.
+    bool onDemand = false;
 };
 
+// The whole table: effects, then music, then ambience.
 const std::vector<SoundRecipe>& SoundRecipes();
 
-// Synthesises every recipe and gives it a source of its own.
-void AddRecipeSources(Audio& audio);
+// The parts of the table.
+std::vector<SoundRecipe> EffectRecipes();
+std::vector<SoundRecipe> MusicRecipes();
+std::vector<SoundRecipe> AmbienceRecipes();
+
+// A recipe's clip on a source of its own, unless the backend already has
+// a source of that name.
+void AddRecipeSource(Audio& audio, const SoundRecipe& recipe);
+// Every recipe not made on demand.
+void AddRecipeSources(Audio& audio, const std::vector<SoundRecipe>& recipes = SoundRecipes());
 
 }  // namespace krugl

@@ -17,6 +17,11 @@ inline constexpr Color kTimerBack = Color::Rgb(60, 44, 100);
 inline constexpr Color kTimerFill = Color::Rgb(255, 176, 59);
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kGold = Color::Rgb(255, 200, 60);
+inline constexpr Color kHpMob = Color::Rgb(235, 90, 90);
+inline constexpr Color kHpPlayer = Color::Rgb(110, 220, 120);
+inline constexpr Color kBackdrop = Color::Rgb(20, 12, 40, 0.55f);
+inline constexpr Color kClearDark = Color::Rgb(200, 60, 60);
+inline constexpr Color kLocked = Color::Rgb(90, 80, 120, 0.75f);
 
 inline constexpr int kTextSmall = 18;
 inline constexpr int kTextMedium = 28;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/GameScene.h"
+#include "battle/Hit.h"
+#include "battle/Monster.h"
 #include "engine/SceneManager.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -48,6 +50,11 @@ struct BattleKit {
         scenes->Load(krugl::kGameSceneName);
         scenes->Frame(0);
         return *scenes->Current();
+    }
+    // The player stands at the monster, so answers count.
+    void Engage() {
+        Get<krugl::Monster>().engaged = true;
+        Get<krugl::Hit>().AllowAnswers();
     }
     template <class T>
     T& Get() {

@@ -5,6 +5,7 @@
 #include "battle/BattleKit.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
+#include "battle/Monster.h"
 #include "engine/Scene.h"
 
 using namespace krugl;
@@ -17,6 +18,11 @@ struct GameManagerTest : ::testing::Test {
     GameManager& game = kit.Get<GameManager>();
     GameSettings& settings = kit.Get<GameSettings>();
 
+    // The monster stands far off, so no arrival re-arms the timer.
+    void KeepThePlayerWalking() {
+        scene.FindObject("MobContainer")->transform.position.x = 1000;
+        kit.Get<Monster>().newPos.x = 1000;
+    }
     float Bar() const { return scene.FindObject("TimerFill")->fill->amount; }
     std::vector<std::string> ShownLines() const {
         std::vector<std::string> lines;
@@ -36,6 +42,7 @@ TEST_F(GameManagerTest, TheFirstLaunchArmsTheIntroTimer) {
 }
 
 TEST_F(GameManagerTest, TheTimerMovesInWholeSecondsAndDropsTheExcess) {
+    KeepThePlayerWalking();
     kit.scenes->Frame(0.6f);
     EXPECT_EQ(game.timeLeft, 30);
     kit.scenes->Frame(0.6f);

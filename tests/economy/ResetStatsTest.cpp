@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "battle/BattleKit.h"
@@ -41,9 +44,12 @@ TEST_F(ResetStatsTest, ANewRecordGetsItsFirstStartValuesAndAnEmptyStore) {
     expected.campainLvlsUp = 1;
     EXPECT_EQ(Record(), expected);
     EXPECT_TRUE(kit.files->Exists("Game.dat"));
-    ASSERT_EQ(kit.prefs.All().size(), 2u);
-    EXPECT_EQ(kit.prefs.All()[0].key, "FirstGameStart");
-    EXPECT_EQ(kit.prefs.All()[1].key, "ResetDayNight");
+    // Only the marks of a first start: the session's, the reset's, the
+    // first spell choice and the hit points' refill.
+    std::vector<std::string> stored;
+    for (const auto& entry : kit.prefs.All()) stored.push_back(entry.key);
+    EXPECT_EQ(stored, (std::vector<std::string>{"Debaf Applied", "FirstGameStart", "First_time_Spell_Activating",
+                                                "ResetDayNight", "Spell_type_1"}));
     EXPECT_EQ(Saved(), expected);
 }
 

@@ -35,31 +35,31 @@ TEST(Driver, PadTypesChecksAndClearsThroughRealButtons) {
 TEST(Driver, AnswerTypesTheTasksAnswerOrAnotherOnThePadAndChecksIt) {
     TempDir dir;
     const DriverRun run = RunDriver(dir.Path(),
-                                    "frames 2\n"
+                                    "wait 5\n"  // the player walks up to the monster
                                     "type 9\n"
-                                    "answer right\n"
-                                    "state\n"
                                     "answer wrong\n"
+                                    "state\n"
+                                    "answer right\n"
                                     "state\n"
                                     "answer maybe\n");
     ASSERT_EQ(run.lines.size(), 7u);
     EXPECT_EQ(run.exitCode, 1);
-    const std::string& right = run.lines[3];
-    const std::string& wrong = run.lines[5];
-    EXPECT_NE(right.find("\"matchBtn\":1"), std::string::npos) << right;
-    EXPECT_NE(right.find("\"rightAnswers\":1,\"wrongAnswers\":0"), std::string::npos) << right;
+    const std::string& wrong = run.lines[3];
+    const std::string& right = run.lines[5];
     EXPECT_NE(wrong.find("\"matchBtn\":10"), std::string::npos) << wrong;
-    EXPECT_NE(wrong.find("\"rightAnswers\":1,\"wrongAnswers\":1"), std::string::npos) << wrong;
+    EXPECT_NE(wrong.find("\"rightAnswers\":0,\"wrongAnswers\":1"), std::string::npos) << wrong;
     EXPECT_NE(wrong.find("\"answer\":\"\""), std::string::npos) << wrong;
+    EXPECT_NE(right.find("\"matchBtn\":1"), std::string::npos) << right;
+    EXPECT_NE(right.find("\"rightAnswers\":1,\"wrongAnswers\":1"), std::string::npos) << right;
     // Stage 0 on easy: a + b + c with a, b and c from 1 to 5.
-    const auto task = right.find("\"task\":\"");
-    ASSERT_NE(task, std::string::npos) << right;
-    const std::string text = right.substr(task + 8, right.find('"', task + 8) - task - 8);
+    const auto task = wrong.find("\"task\":\"");
+    ASSERT_NE(task, std::string::npos) << wrong;
+    const std::string text = wrong.substr(task + 8, wrong.find('"', task + 8) - task - 8);
     ASSERT_EQ(text.size(), 9u) << text;
     EXPECT_EQ(text.substr(1, 3) + text.substr(5, 3), " +  + ") << text;
     const int answer = (text[0] - '0') + (text[4] - '0') + (text[8] - '0');
-    EXPECT_NE(right.find("\"correctAnswer\":" + std::to_string(answer) + ","), std::string::npos) << right;
-    EXPECT_NE(wrong.find("\"task\":\"" + text + "\""), std::string::npos) << wrong;
+    EXPECT_NE(wrong.find("\"correctAnswer\":" + std::to_string(answer) + ","), std::string::npos) << wrong;
+    EXPECT_NE(right.find("\"task\":\"" + text + "\""), std::string::npos) << "the wrong answer kept the task: " << right;
     EXPECT_EQ(run.lines[6], "error: answer: expected right or wrong");
 }
 

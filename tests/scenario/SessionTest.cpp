@@ -19,7 +19,7 @@ std::string FileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Session, ANewInstallLandsInTheFirstBattleAndTheNextLaunchDoesNot) {
+TEST(Session, ANewInstallLandsInTheFirstBattleAndOnlyItCountsAsTheFirstLaunch) {
     TempDir dir;
     const DriverRun run = RunDriver(dir.Path(),
                                     "frames 2\n"
@@ -36,7 +36,8 @@ TEST(Session, ANewInstallLandsInTheFirstBattleAndTheNextLaunchDoesNot) {
           "\"gameSessionStarted\":true", "\"stageNumber\":0", "\"maxTimeLeft\":30", "\"mobsOnStage\":3",
           "\"bossFirstMeet\":10", "\"timeLeft\":30", "\"dayNight\":2"})
         EXPECT_TRUE(Shows(first, fragment)) << fragment << " in " << first;
-    EXPECT_TRUE(Shows(run.lines[4], "\"gameSessionStarted\":false")) << run.lines[4];
+    EXPECT_TRUE(Shows(first, "\"gameStartedOnce\":true")) << first;
+    EXPECT_TRUE(Shows(run.lines[4], "\"gameStartedOnce\":false")) << run.lines[4];
     EXPECT_TRUE(Shows(run.lines[4], "\"startReset\":1")) << run.lines[4];
 
     // One MS-NRBF message: 560 bytes plus the library name's length prefix and text.

@@ -134,6 +134,7 @@ TEST(Pad, TestModeShowsTheAnswerAndAnswersAtOnce) {
     BattleKit kit;
     kit.testMode = true;
     Scene& scene = kit.LoadGame();
+    kit.Engage();
     MathManager& math = kit.Get<MathManager>();
     ASSERT_TRUE(scene.FindObject("TestPanel")->ActiveInHierarchy());
     EXPECT_EQ(scene.FindObject("TestAnswerText")->text->text, std::to_string(math.correctAnswer));

@@ -15,6 +15,7 @@ struct TaskKit : BattleKit {
 
     TaskKit() {
         LoadGame();
+        Engage();
         math = &Get<krugl::MathManager>();
     }
 

@@ -1,0 +1,111 @@
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "battle/Player.h"
+#include "economy/HeartsTimer.h"
+#include "engine/Scene.h"
+#include "state/PrefKeys.h"
+#include "state/SaveManager.h"
+#include "ui/UIManager.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kFullHearts = 3;
+constexpr int kNextStageScore = 80;
+constexpr const char* kFullHeart = "icon_heart.svg";
+// Enough decimals to bring back any finite float, the smallest included.
+constexpr int kMaxDecimals = 45;
+
+// The fewest decimals that read back as the same float: 52, 52.5.
+std::string PlainNumber(float value) {
+    char text[128];
+    for (int decimals = 0;; ++decimals) {
+        std::snprintf(text, sizeof text, "%.*f", decimals, double(value));
+        if (std::strtof(text, nullptr) == value || decimals == kMaxDecimals) return text;
+    }
+}
+
+void SetText(SceneObject* label, const std::string& text) {
+    if (label != nullptr && label->text) label->text->text = text;
+}
+
+void MakeUsable(SceneObject* button) {
+    if (button != nullptr && button->button) button->button->interactable = true;
+}
+
+bool PayCrystals(Data& data, UIManager* ui, int price) {
+    if (data.mana < price) {
+        if (ui != nullptr) ui->NotificationNoManna();
+        return false;
+    }
+    data.mana -= price;
+    if (ui != nullptr) SetText(ui->manaInGameText, std::to_string(data.mana));
+    return true;
+}
+
+}  // namespace
+
+void GameManager::HeartsActivating() {
+    data.hearts = kFullHearts;
+    saveManager->Save();
+    UIManager* ui = scene().Find<UIManager>();
+    Player* player = scene().Find<Player>();
+    if (player != nullptr) player->RefreshHearts();
+    if (ui == nullptr) return;
+    MakeUsable(ui->again);
+    const int stageScore = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, gameSettings->stageNumber));
+    if (gameSettings->gameType == 0 && stageScore >= kNextStageScore) MakeUsable(ui->goNext);
+    if (player == nullptr)
+        for (SceneObject* icon : ui->heartIcons)
+            if (icon != nullptr && icon->sprite) icon->sprite->image = kFullHeart;
+    SetText(ui->crooglsInMenuText, std::to_string(data.croogls) + " круглов");
+}
+
+// Without a debuff there is nothing to sell; this also keeps a second
+// press in the same frame from paying again.
+void GameManager::HeartsBuyMana() {
+    if (data.debaf == 1) return;
+    if (!PayCrystals(data, scene().Find<UIManager>(), debafPrice)) return;
+    DebafReset();
+}
+
+void GameManager::DebafReset() {
+    if (HeartsTimer* timer = scene().Find<HeartsTimer>()) timer->msToWait = 0;
+    data.debaf = 1;
+    if (Player* player = scene().Find<Player>()) player->PlayerMaxHPCount();
+    UpdateWindowsHP();
+    if (UIManager* ui = scene().Find<UIManager>()) ui->updateParametersMenu();
+}
+
+// Sold only while the continue-chance window is open; the continue closes
+// it, so a second press in the same frame pays nothing.
+void GameManager::BuyGameContinue(int price) {
+    UIManager* ui = scene().Find<UIManager>();
+    if (ui == nullptr || !ui->windowActive[UIManager::kContinueChance]) return;
+    if (!PayCrystals(data, ui, price)) return;
+    ui->GameContinues();
+}
+
+void GameManager::UpdateWindowsHP() {
+    Player* player = scene().Find<Player>();
+    if (player == nullptr) return;
+    const bool justDied = Read(*services().prefs, keys::DebafApplied) == 1;
+    const float debuffedMax = std::nearbyint(player->playerMaxHPNoDebaf * data.debaf);
+    float shownHP = data.remainingHP;
+    float shownMax = debuffedMax;
+    if (data.debaf == 1)
+        shownMax = player->playerMaxHP;
+    else if (justDied)
+        shownHP = debuffedMax;
+    if (UIManager* ui = scene().Find<UIManager>())
+        SetText(ui->playerHPWinDefeatText, PlainNumber(shownHP) + " / " + PlainNumber(shownMax) + " ед здоровья");
+    if (justDied) data.remainingHP = debuffedMax;
+    player->playerMaxHP = debuffedMax;
+}
+
+}  // namespace krugl

@@ -1,0 +1,180 @@
+#include "economy/HeartsTimer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "engine/Scene.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "state/PrefKeys.h"
+#include "state/SaveManager.h"
+#include "ui/UIManager.h"
+
+namespace krugl {
+namespace {
+
+constexpr std::uint64_t kTicksPerMs = 10'000;
+constexpr const char* kTimerRuns = "no";
+constexpr const char* kTimerEnded = "yes";
+
+struct DebafStep {
+    float first, step, floor;
+};
+// By difficulty; the last row also serves any other difficulty.
+constexpr DebafStep kDebafSteps[] = {{0.95f, 0.05f, 0.75f}, {0.9f, 0.1f, 0.7f}, {0.8f, 0.1f, 0.5f}};
+
+struct Duration {
+    int fromLvl;
+    float ms;
+};
+constexpr Duration kDurations[] = {{45, 1'500'000}, {35, 1'200'000}, {25, 900'000}, {15, 600'000}};
+constexpr float kShortestMs = 300'000;
+
+// In single precision a step meant to land on the floor ends just below
+// it, and the value stays there.
+float SteppedDebaf(float debaf, int difLvl) {
+    const int row = difLvl >= 0 && difLvl < int(std::size(kDebafSteps)) ? difLvl : int(std::size(kDebafSteps)) - 1;
+    const DebafStep& s = kDebafSteps[row];
+    if (debaf == 1) return s.first;
+    return debaf > s.floor ? debaf - s.step : debaf;
+}
+
+// Plain decimal digits that name a moment the clock can show.
+std::optional<std::uint64_t> ParseTicks(const std::string& text) {
+    std::uint64_t ticks = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, error] = std::from_chars(text.data(), end, ticks);
+    if (text.empty() || error != std::errc() || at != end || ticks > std::uint64_t(Clock::kMaxTicks))
+        return std::nullopt;
+    return ticks;
+}
+
+}  // namespace
+
+float HeartsTimer::DurationMs(int playerLvl) {
+    for (const Duration& d : kDurations)
+        if (playerLvl >= d.fromLvl) return d.ms;
+    return kShortestMs;
+}
+
+// The whole seconds are rounded before the split, so 59.6 s reads "01:00"
+// and never "00:60".
+std::string HeartsTimer::Countdown(float secondsLeft) {
+    const long long total = secondsLeft > 0 ? (long long)std::nearbyint(secondsLeft) : 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02lld:%02lld", total / 60, total % 60);
+    return text;
+}
+
+void HeartsTimer::Start() {
+    gameManager = scene().Find<GameManager>();
+    gameSettings = scene().Find<GameSettings>();
+    saveManager = scene().Find<SaveManager>();
+    uiManager = scene().Find<UIManager>();
+    timerEndWin = scene().FindObject("DebafTimerEndWin");
+    timerMenuWin = scene().FindObject("DebafTimerMenuWin");
+    BuyHeartsBtns[0] = scene().FindObject("BuyHeartsBtn0");
+    BuyHeartsBtns[1] = scene().FindObject("BuyHeartsBtn1");
+    SepLineEnd = scene().FindObject("SepLineEnd");
+
+    Data& data = gameManager->data;
+    if (data.debaf == 0) data.debaf = 1;
+    staticMsToWait = DurationMs(data.playerLvl);
+    msToWait = staticMsToWait;
+    lastTimePlayerSlayed = StoredDeathTime();
+    if (!IsPlayerAlive()) {
+        heartsTimerActive = true;
+        ShowOffers(true);
+        ShowSeparator(false);
+    }
+}
+
+void HeartsTimer::Update(float /*dt*/) {
+    if (!heartsTimerActive || !IsPlayerAlive()) return;
+    gameManager->data.debaf = 1;
+    saveManager->Save();
+    heartsTimerActive = false;
+    SetLabels("");
+    ShowOffers(false);
+    msToWait = staticMsToWait;
+}
+
+void HeartsTimer::StartHeartsTimer() {
+    Data& data = gameManager->data;
+    data.debaf = SteppedDebaf(data.debaf, gameSettings->difLvl);
+    saveManager->Save();
+    lastTimePlayerSlayed = Now();
+    Prefs& prefs = *services().prefs;
+    Write(prefs, keys::LastTimePlayerSlayed, std::to_string(lastTimePlayerSlayed));
+    Write(prefs, keys::DidTimerEnded, kTimerRuns);
+    // A debuff advert rewarded after the countdown ended leaves msToWait
+    // at 0; the new countdown must still run its full time.
+    msToWait = staticMsToWait;
+    heartsTimerActive = true;
+    ShowOffers(true);
+    ShowSeparator(false);
+}
+
+bool HeartsTimer::IsPlayerAlive() {
+    Data& data = gameManager->data;
+    if (data.debaf == 1) {
+        secondsLeft = 0;
+    } else {
+        // A death time ahead of the clock (the clock was set back) counts
+        // as now: setting the clock back never lifts the debuff.
+        const std::uint64_t now = Now();
+        const std::uint64_t elapsedMs = now > lastTimePlayerSlayed ? (now - lastTimePlayerSlayed) / kTicksPerMs : 0;
+        secondsLeft = (msToWait - float(elapsedMs)) / 1000;
+        if (uiManager != nullptr && (uiManager->windowActive[0] || uiManager->endWindow))
+            SetLabels(Countdown(secondsLeft));
+    }
+    if (secondsLeft > 0) return false;
+    // Also a debuff whose end was marked but not saved with the record
+    // (a record restored from its backup) is lifted here.
+    Prefs& prefs = *services().prefs;
+    if (Read(prefs, keys::DidTimerEnded) == kTimerRuns || data.debaf != 1) {
+        Write(prefs, keys::DidTimerEnded, kTimerEnded);
+        data.debaf = 1;
+        ShowSeparator(true);
+        if (uiManager != nullptr) uiManager->SetPlayerUIImage();
+        saveManager->Save();
+    }
+    SetLabels("");
+    return true;
+}
+
+std::uint64_t HeartsTimer::Now() const { return std::uint64_t(std::max<std::int64_t>(0, services().clock->UtcTicks())); }
+
+// Absent: now. Unreadable: now as well, written back so that the countdown
+// runs from this moment on the next start-up too.
+std::uint64_t HeartsTimer::StoredDeathTime() {
+    Prefs& prefs = *services().prefs;
+    const std::uint64_t now = Now();
+    if (!Has(prefs, keys::LastTimePlayerSlayed)) return now;
+    const std::string text = Read(prefs, keys::LastTimePlayerSlayed);
+    if (const auto ticks = ParseTicks(text)) return *ticks;
+    services().log->Error("Время гибели не читается: \"" + text + "\"");
+    Write(prefs, keys::LastTimePlayerSlayed, std::to_string(now));
+    return now;
+}
+
+void HeartsTimer::SetLabels(const std::string& text) {
+    for (SceneObject* label : {timerEndWin, timerMenuWin})
+        if (label != nullptr && label->text) label->text->text = text;
+}
+
+void HeartsTimer::ShowOffers(bool show) {
+    for (SceneObject* offer : BuyHeartsBtns)
+        if (offer != nullptr) offer->active = show;
+}
+
+void HeartsTimer::ShowSeparator(bool show) {
+    if (SepLineEnd != nullptr) SepLineEnd->active = show;
+}
+
+}  // namespace krugl

@@ -1,0 +1,102 @@
+#include "ui/BattleWindows.h"
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "ui/Animations.h"
+#include "ui/Style.h"
+#include "ui/Widgets.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kWindowZ = 40;
+constexpr Vec2 kCentre{270, 400};
+constexpr int kContinuePrice = 5;
+
+SceneObject& MakeWindow(Scene& scene, const std::string& name, Vec2 size) {
+    SceneObject& backdrop = MakePanel(scene, name, kCentre, {540, 960}, style::kBackdrop, 0, kWindowZ);
+    backdrop.transform.position = {270, 480};
+    backdrop.blocksPointer = true;
+    SceneObject& panel = MakePanel(scene, name + "Panel", kCentre - Vec2{270, 480}, size, style::kPaper, 30,
+                                   kWindowZ + 1, &backdrop);
+    panel.shape->outline = style::kInk;
+    panel.shape->outlineWidth = 4;
+    panel.shape->shadow = true;
+    panel.AddAnimator().SetController(PanelAnimations());
+    backdrop.active = false;
+    return panel;
+}
+
+SceneObject& MakeCaptionButton(Scene& scene, const std::string& name, const std::string& caption, Vec2 at,
+                               Vec2 size, Color face, const std::string& action, const std::string& key,
+                               SceneObject& parent) {
+    SceneObject& button = MakeButton(scene, name, at, size, face, action, key, kWindowZ + 2, &parent);
+    MakeText(scene, name + "Label", caption, {0, -1}, size, style::kTextMedium, style::kInk, kWindowZ + 3, &button);
+    return button;
+}
+
+// While the death's weakness lasts, the window counts it down and offers
+// to lift it for crystals; otherwise a plain line parts the window.
+void BuildDebuffOffer(Scene& scene, SceneObject& panel) {
+    SceneObject& offer = scene.CreateObject("BuyHeartsBtn0", &panel);
+    offer.space = Space::Screen;
+    offer.transform.position = {0, 10};
+    offer.active = false;
+    MakeText(scene, "DebafCaption", "Слабость пройдёт через", {-40, -26}, {300, 30}, style::kTextSmall, style::kInk,
+             kWindowZ + 2, &offer)
+        .text->bold = false;
+    MakeText(scene, "DebafTimerEndWin", "", {140, -26}, {90, 30}, style::kTextSmall, style::kClearDark, kWindowZ + 2,
+             &offer);
+    SceneObject& buy = MakeCaptionButton(scene, "DebafBuyButton", "Снять за 10", {0, 22}, {280, 56}, style::kSign,
+                                         "GameManager.HeartsBuyMana", "", offer);
+    MakeIcon(scene, "DebafBuyIcon", "icon_crystal.svg", {118, 0}, 28, kWindowZ + 3, &buy);
+    SceneObject& line = MakePanel(scene, "SepLineEnd", {0, 0}, {360, 4}, style::kLocked, 2, kWindowZ + 2, &panel);
+    line.active = false;
+}
+
+void BuildEndWindow(Scene& scene) {
+    SceneObject& panel = MakeWindow(scene, "EndWindow", {440, 380});
+    MakeText(scene, "EndTitle", "", {0, -140}, {400, 60}, style::kTextLarge, style::kInk, kWindowZ + 2, &panel);
+    MakeText(scene, "EndHpText", "", {0, -84}, {400, 34}, style::kTextSmall, style::kInk, kWindowZ + 2, &panel);
+    BuildDebuffOffer(scene, panel);
+    MakeCaptionButton(scene, "AgainButton", "Ещё раз", {0, 126}, {260, 72}, style::kCheck, "UIManager.Again",
+                      "Return", panel);
+}
+
+void BuildContinueWindow(Scene& scene) {
+    SceneObject& panel = MakeWindow(scene, "ContinueWindow", {460, 380});
+    MakeText(scene, "ContinueTitle", "Ещё один шанс?", {0, -130}, {420, 56}, 40, style::kInk, kWindowZ + 2, &panel);
+    MakeText(scene, "ContinueText", "Монстр почти повержен.\nПродолжить бой?", {0, -60}, {420, 70},
+             style::kTextSmall, style::kInk, kWindowZ + 2, &panel);
+    SceneObject& buy = MakeCaptionButton(scene, "ContinueBuyButton", "Продолжить за " + std::to_string(kContinuePrice),
+                                         {0, 30}, {340, 72}, style::kSign,
+                                         "GameManager.BuyGameContinue(" + std::to_string(kContinuePrice) + ")",
+                                         "Return", panel);
+    MakeIcon(scene, "ContinueBuyIcon", "icon_crystal.svg", {150, 0}, 30, kWindowZ + 3, &buy);
+    MakeCaptionButton(scene, "ContinueDeclineButton", "Нет, спасибо", {0, 120}, {340, 64}, style::kClear,
+                      "UIManager.CloseContinueChance", "Escape", panel);
+    MakeText(scene, "ContinueNotice", "", {0, 168}, {420, 28}, style::kTextSmall, style::kClearDark,
+             kWindowZ + 2, &panel);
+}
+
+void BuildFirstDeathWindow(Scene& scene) {
+    SceneObject& panel = MakeWindow(scene, "FirstDeathWindow", {460, 360});
+    MakeText(scene, "FirstDeathTitle", "Ой!", {0, -120}, {420, 60}, style::kTextLarge, style::kInk, kWindowZ + 2,
+             &panel);
+    MakeText(scene, "FirstDeathText",
+             "Монстр оказался сильнее.\nНе грусти: каждая ошибка\nделает тебя мудрее.\nОтдохни и попробуй снова!",
+             {0, -20}, {420, 140}, style::kTextSmall, style::kInk, kWindowZ + 2, &panel);
+    MakeCaptionButton(scene, "FirstDeathButton", "Дальше", {0, 110}, {260, 72}, style::kCheck,
+                      "UIManager.CloseFirstDeath", "Return", panel);
+}
+
+}  // namespace
+
+void BuildBattleWindows(Scene& scene) {
+    BuildEndWindow(scene);
+    BuildContinueWindow(scene);
+    BuildFirstDeathWindow(scene);
+}
+
+}  // namespace krugl

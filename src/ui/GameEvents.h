@@ -1,0 +1,22 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace krugl {
+
+class GameSettings;
+class Player;
+
+// Story events: what follows when the player has faded in at a stage's
+// start and when a monster has been slain.
+class GameEvents final : public Component {
+public:
+    void Start() override;
+    void StartPlayerMonologueAfterHeAppears(int stage);
+    void StartPlayerMonologueAfterMonsterSlayed(int mobClass);
+
+private:
+    GameSettings* gameSettings = nullptr;
+    Player* player = nullptr;
+};
+
+}  // namespace krugl

@@ -1,0 +1,168 @@
+#include "ui/UIManager.h"
+
+#include <functional>
+
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "battle/Monster.h"
+#include "battle/Player.h"
+#include "engine/Scene.h"
+#include "state/PrefKeys.h"
+#include "ui/AudioManager.h"
+#include "ui/BtnSound.h"
+
+namespace krugl {
+namespace {
+
+constexpr const char* kWindowNames[] = {"EndWindow", "ContinueWindow", "FirstDeathWindow"};
+constexpr float kFirstDeathCloseDelay = 0.4f;
+constexpr const char* kPhrases[] = {"Второй шанс!", "Снова в бой!!", "Никогда не сдавайся!", "Только вперёд!"};
+constexpr const char* kMasterPhrase = "Мастер Джедай!";
+constexpr float kHintSeconds = 4;
+
+void SetText(Scene& scene, const char* name, const std::string& text) {
+    if (SceneObject* o = scene.FindObject(name); o && o->text) o->text->text = text;
+}
+
+}  // namespace
+
+// Found at creation: the debuff timer, which starts first, may already
+// ask for the avatar's look.
+void UIManager::Awake() {
+    gameManager = scene().Find<GameManager>();
+    gameSettings = scene().Find<GameSettings>();
+    player = scene().Find<Player>();
+    monster = scene().Find<Monster>();
+}
+
+void UIManager::Start() {
+    again = scene().FindObject("AgainButton");
+    manaInGameText = scene().FindObject("CrystalText");
+    playerHPWinDefeatText = scene().FindObject("EndHpText");
+    for (int i = 0; i < 3; ++i) heartIcons[i] = scene().FindObject("Heart" + std::to_string(i));
+    if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
+    if (SceneObject* croogls = scene().FindObject("CrooglText"); croogls && croogls->text)
+        croogls->text->text = std::to_string(gameManager->data.croogls);
+    CloseAll();
+    // The menu is not in the game yet: every scene opens on its battle.
+    gameSettings->gameSessionStarted = true;
+    BindButtons();
+}
+
+// The windows' buttons click as every button of the game does.
+void UIManager::BindButtons() {
+    Actions& actions = scene().actions();
+    BtnSound* click = scene().Find<BtnSound>();
+    auto clicking = [click](std::function<void()> act) {
+        return [click, act] {
+            if (click) click->PlayButtonSound();
+            act();
+        };
+    };
+    actions.Add("UIManager.Again", clicking([this] { Again(); }));
+    actions.Add("UIManager.CloseContinueChance", clicking([this] { CloseContinueChance(); }));
+    actions.Add("UIManager.CloseFirstDeath", clicking([this] { CloseFirstDeath(); }));
+    actions.Add("GameManager.HeartsBuyMana", clicking([this] { gameManager->HeartsBuyMana(); }));
+    actions.AddWithInt("GameManager.BuyGameContinue", [this, click](int price) {
+        if (click) click->PlayButtonSound();
+        gameManager->BuyGameContinue(price);
+    });
+}
+
+void UIManager::CloseAll() {
+    for (const char* name : kWindowNames)
+        if (SceneObject* w = scene().FindObject(name)) w->active = false;
+    endWindow = false;
+    windowActive[kContinueChance] = false;
+}
+
+void UIManager::Open(const char* window) {
+    CloseAll();
+    if (SceneObject* w = scene().FindObject(window)) {
+        w->active = true;
+        if (w->animator) w->animator->Play("Show");
+    }
+    if (auto* audio = scene().Find<AudioManager>()) audio->Stop("Шаги трава");
+}
+
+void UIManager::ShowEndWindow(bool victory) {
+    Open("EndWindow");
+    endWindow = true;
+    gameSettings->gameSessionPaused = true;
+    SetText(scene(), "EndTitle", victory ? "Победа!" : "Поражение");
+    if (auto* audio = scene().Find<AudioManager>()) audio->Play(victory ? "Победа" : "Поражение");
+    gameManager->UpdateWindowsHP();
+}
+
+void UIManager::OpenContinueChance() {
+    Open("ContinueWindow");
+    windowActive[kContinueChance] = true;
+    gameSettings->gameSessionPaused = true;
+}
+
+void UIManager::GameContinues() {
+    if (!windowActive[kContinueChance]) return;
+    CloseAll();
+    gameManager->HeartsActivating();
+    player->PlayerMaxHPCount();
+    gameManager->timeLeft = 14;
+    monster->ShowPanel(true);
+    endWinComing = false;
+    gameSettings->gameSessionPaused = false;
+    if (player->figure->animator) player->figure->animator->SetBool("Slayed", false);
+    const int deaths = player->currentGameDeathsCount;
+    gameManager->SendMessageToChat(deaths >= 1 && deaths <= 4 ? kPhrases[deaths - 1] : kMasterPhrase);
+    player->HPUpVFX();
+    player->CanHitAfterChance();
+}
+
+void UIManager::CloseContinueChance() {
+    if (!windowActive[kContinueChance]) return;
+    CloseAll();
+    gameSettings->gameSessionPaused = false;
+    gameManager->HeartsActivating();
+    ShowEndWindow(false);
+}
+
+void UIManager::ShowFirstDeath() {
+    Open("FirstDeathWindow");
+    firstDeathClosing_ = false;
+}
+
+// The first death's scene closes once, however often its button is hit.
+void UIManager::CloseFirstDeath() {
+    if (firstDeathClosing_) return;
+    firstDeathClosing_ = true;
+    scene().sequences().Start(this).Wait(kFirstDeathCloseDelay).Then([this] {
+        CloseAll();
+        gameSettings->gameSessionPaused = false;
+        Prefs& prefs = *services().prefs;
+        Write(prefs, keys::PlayerDeathsCount, Read(prefs, keys::PlayerDeathsCount) + 1);
+        gameManager->HeartsActivating();
+        ShowEndWindow(false);
+    });
+}
+
+void UIManager::NotificationNoManna() { SetText(scene(), "ContinueNotice", "Недостаточно кристаллов"); }
+
+void UIManager::updateParametersMenu() {
+    if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
+}
+
+// While the debuff runs the character looks a little pale.
+void UIManager::SetPlayerUIImage() {
+    if (!player || !player->figure) return;
+    const bool debuffed = gameManager->data.debaf < 1;
+    player->figure->tint = debuffed ? Color::Rgb(200, 200, 215) : Color{1, 1, 1, 1};
+}
+
+void UIManager::ShowFirstAnswerHint() {
+    SceneObject* hint = scene().FindObject("FirstAnswerHint");
+    if (!hint) return;
+    hint->active = true;
+    scene().sequences().Start(this).Wait(kHintSeconds).Then([hint] { hint->active = false; });
+}
+
+void UIManager::Again() { scene().RequestLoad("Game"); }
+
+}  // namespace krugl

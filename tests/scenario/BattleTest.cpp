@@ -1,0 +1,110 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DriverRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+bool Shows(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
+
+std::string Repeat(const std::string& commands, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += commands;
+    return out;
+}
+
+// The whole number after "name": in a JSON line.
+long Number(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find("\"" + name + "\":");
+    if (at == std::string::npos) return -1;
+    return std::stol(line.substr(at + name.size() + 3));
+}
+
+// The battle log's lines that end in " пал", oldest first.
+std::vector<std::string> SlainLines(const std::string& state) {
+    std::vector<std::string> slain;
+    const std::size_t log = state.find("\"battleLog\":[");
+    std::size_t end = state.find(']', log);
+    for (std::size_t at = state.find(" пал\"", log); at != std::string::npos && at < end;
+         at = state.find(" пал\"", at + 1)) {
+        const std::size_t start = state.rfind('"', at - 1);
+        slain.insert(slain.begin(), state.substr(start + 1, at - start - 1));
+    }
+    return slain;
+}
+
+TEST(Battle, APerfectBotPlaysStageZeroToThePortal) {
+    TempDir dir;
+    const DriverRun run = RunDriver(dir.Path(),
+                                    // The stage ends after about 20 answers; once the end window
+                                    // is up the pad cannot be reached.
+                                    "state\n" + Repeat("answer right\nwait 1\n", 18) +
+                                        "wait 15\n"
+                                        "state\n"
+                                        "restart\n"
+                                        "state\n");
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string& start = run.lines.front();
+    const std::string& end = run.lines[run.lines.size() - 3];
+    const std::string& saved = run.lines.back();
+    EXPECT_TRUE(Shows(end, "\"window\":\"EndWindow\"")) << end;
+    EXPECT_TRUE(Shows(end, "\"mobClass\":10")) << end;
+    EXPECT_TRUE(Shows(end, "Игрок наносит ")) << end;
+    EXPECT_EQ(SlainLines(end).size(), 3u) << end;
+    EXPECT_EQ(Number(end, "mobsSlayed"), 3) << end;  // the record's, first in the line
+    // The record was saved on reaching the portal.
+    EXPECT_EQ(Number(saved, "mobsSlayed"), 3) << saved;
+    const long gained = Number(saved, "croogls") - Number(start, "croogls");
+    EXPECT_GE(gained, 9) << saved;  // three deaths of at least three one-croogl balls
+    EXPECT_EQ(Number(saved, "crooglsReceived") - Number(start, "crooglsReceived"), gained) << saved;
+    EXPECT_EQ(Number(saved, "hearts"), 3) << saved;
+}
+
+// Answers wrong until the last heart goes (the 13th strike with this seed),
+// then closes the first death's scene.
+const std::string kDie = "wait 3\n" + Repeat("answer wrong\nwait 1\n", 13) +
+                         "wait 3\n"
+                         "press UIManager.CloseFirstDeath\n"
+                         "wait 1\n";
+
+TEST(Battle, AWrongBotLosesItsHeartsDiesAndCarriesTheDebuff) {
+    TempDir dir;
+    const DriverRun run = RunDriver(dir.Path(), kDie + "state\nprefs\n");
+    ASSERT_EQ(run.exitCode, 0);
+    const std::string& state = run.lines[run.lines.size() - 2];
+    const std::string& prefs = run.lines.back();
+    EXPECT_TRUE(Shows(state, "Вы погибли :(")) << state;
+    EXPECT_TRUE(Shows(state, "Эссенция жизни потеряна!")) << state;
+    EXPECT_TRUE(Shows(state, "\"window\":\"EndWindow\"")) << state;
+    EXPECT_TRUE(Shows(state, "\"debaf\":0.95")) << state;
+    EXPECT_TRUE(Shows(state, "\"hearts\":3")) << state;
+    EXPECT_TRUE(Shows(state, "\"heartsTimerActive\":true")) << state;
+    EXPECT_TRUE(Shows(prefs, "\"Debaf Applied\":1")) << prefs;
+    EXPECT_TRUE(Shows(prefs, "\"PlayerDeathsCount\":1")) << prefs;
+    EXPECT_TRUE(Shows(prefs, "\"DidTimerEnded\":\"no\"")) << prefs;
+}
+
+// At level 1 the debuff lasts five minutes of wall-clock time.
+TEST(Battle, TheDebuffLiftsAfterItsTimeAcrossRestartsButNotBySettingTheClockBack) {
+    TempDir dir;
+    const DriverRun run = RunDriver(dir.Path(), kDie +
+                                                    "clock +250\nframes 2\nstate\n"
+                                                    "clock -3600\nframes 2\nstate\n"
+                                                    "restart\nframes 2\nstate\n"
+                                                    "clock +3660\nrestart\nframes 2\nstate\nprefs\n");
+    ASSERT_EQ(run.exitCode, 0);
+    std::vector<std::string> states;
+    for (const std::string& line : run.lines)
+        if (Shows(line, "\"scene\":")) states.push_back(line);
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_TRUE(Shows(states[0], "\"debaf\":0.95")) << "before its time: " << states[0];
+    EXPECT_TRUE(Shows(states[1], "\"debaf\":0.95")) << "clock set back: " << states[1];
+    EXPECT_TRUE(Shows(states[2], "\"debaf\":0.95")) << "after a restart: " << states[2];
+    EXPECT_TRUE(Shows(states[3], "\"debaf\":1")) << "past its time: " << states[3];
+    EXPECT_TRUE(Shows(run.lines.back(), "\"DidTimerEnded\":\"yes\"")) << run.lines.back();
+}
+
+}  // namespace

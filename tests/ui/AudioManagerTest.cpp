@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "engine/Scene.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SqlitePrefs.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "state/PrefKeys.h"
+#include "ui/AudioManager.h"
+#include "ui/BtnSound.h"
+#include "ui/Music.h"
+#include "ui/Sounds.h"
+
+using namespace krugl;
+
+namespace {
+
+const std::vector<std::string> kSurround = {
+    "Муз Меню Весел",      "Муз Меню Спок",       "Окр Зел Муз",        "Окр Зел Луп 1",       "Окр Зел Луп 2",
+    "Окр Зел Луп 3",       "Окр Зел Луп Ночь 1",  "Окр Зел Луп Ночь 2", "Окр Зел Пог Дождь 1", "Окр Зел Пог Дождь 2",
+    "Окр Черн Муз 1",      "Окр Черн Луп 1",      "Окр Черн Луп 2",     "Окр Черн Луп 3",      "Окр Черн Ночь",
+    "Окр Черн Пог Снег 1", "Окр Черн Пог Снег 2", "Окр Черн Муз 2",     "Окр Черн Муз 3"};
+
+const std::vector<std::string> kEffects = {
+    "Обычная кнопка", "Тогл Вкл", "Тогл Выкл", "Уведомление", "Изменить сложность", "Клик цифры", "Ошибка",
+    "Плюс Параметры", "Покупка Свитков", "Покупка Бутылок", "Покупка Блока", "Блок за рекламу", "Бонус с Босса",
+    "Подбор круглов", "Потеря эссенции", "Разбить щит", "Моб пал 1", "Моб пал 2", "Моб пал 3", "Моб пал 4",
+    "fire_spell", "water_spell", "ice_spell", "lightning_spell", "fire_spell_impact", "water_spell_impact",
+    "ice_spell_impact", "lightning_spell_impact", "mob_spell", "mob_spell_impact", "Шаги трава", "Победа",
+    "Поражение", "mau_0", "mau_1", "mau_2", "mau_3", "mau_4", "mau_5"};
+
+SoundClip Blip() { return {44100, std::vector<float>(441, 0.1f)}; }
+
+// The game's table with a tiny clip for every sound, for the rules that
+// do not depend on what the sounds are.
+std::vector<SoundRecipe> LightTable() {
+    std::vector<SoundRecipe> table = SoundRecipes();
+    for (SoundRecipe& recipe : table) recipe.make = Blip;
+    return table;
+}
+
+// A scene with the session record, the player record and the manager.
+struct AudioKit {
+    Log log;
+    SqlitePrefs prefs{":memory:", log};
+    Random random{7};
+    Random visualRandom{8};
+    HeadlessAudio audio;
+    Services services;
+    Time time;
+    std::unique_ptr<Scene> scene;
+
+    explicit AudioKit(const std::vector<SoundRecipe>& table) {
+        services.log = &log;
+        services.prefs = &prefs;
+        services.random = &random;
+        services.visualRandom = &visualRandom;
+        services.audio = &audio;
+        scene = std::make_unique<Scene>("Test", services, time);
+        scene->Add<GameSettings>();
+        scene->Add<GameManager>();
+        scene->Add<AudioManager>(table);
+        scene->RunCreation();
+        audio.ClearEvents();
+    }
+    AudioManager& manager() { return *scene->Find<AudioManager>(); }
+    GameSettings& settings() { return *scene->Find<GameSettings>(); }
+    Data& data() { return scene->Find<GameManager>()->data; }
+
+    std::vector<std::string> Calls(const std::string& op) const {
+        std::vector<std::string> names;
+        for (const AudioEvent& event : audio.Events())
+            if (event.op == op) names.push_back(event.name);
+        return names;
+    }
+};
+
+TEST(AudioManager, FirstEntryOfANameIsTheOneHeardAndUnknownNamesOnlyWarn) {
+    const std::vector<SoundRecipe> table = {{"Дубль", Blip, 0.3f}, {"Дубль", Blip, 0.9f}, {"Шаг", Blip, 1, true}};
+    AudioKit kit(table);
+    kit.manager().Play("Дубль");
+    kit.manager().Pitch("Шаг", 1.07f);
+    EXPECT_EQ(kit.audio.Source("Дубль")->volume, 0.3f);
+    EXPECT_TRUE(kit.audio.IsPlaying("Дубль"));
+    EXPECT_EQ(kit.audio.Source("Шаг")->pitch, 1.07f);
+    EXPECT_TRUE(kit.audio.Source("Шаг")->loop);
+
+    kit.audio.ClearEvents();
+    kit.manager().Play("Нет такого");
+    kit.manager().Stop("Нет такого");
+    kit.manager().Pitch("Нет такого", 2);
+    EXPECT_TRUE(kit.audio.Events().empty());
+    ASSERT_EQ(kit.log.Lines().size(), 3u);
+    for (const LogLine& line : kit.log.Lines()) EXPECT_EQ(line.text, "Звук: Нет такого не найден!");
+}
+
+TEST(AudioManager, LongSoundsAreMadeAtFirstUseAndNoSourceIsAddedTwice) {
+    const std::vector<SoundRecipe> table = {{"Эффект", Blip}, {"Музыка", Blip, 0.4f, true, true}};
+    AudioKit kit(table);
+    EXPECT_TRUE(kit.audio.HasSource("Эффект"));
+    EXPECT_FALSE(kit.audio.HasSource("Музыка"));
+    kit.manager().Play("Музыка");
+    kit.manager().Play("Музыка");
+    EXPECT_EQ(kit.Calls("add"), std::vector<std::string>{"Музыка"});
+    EXPECT_TRUE(kit.audio.Source("Музыка")->loop);
+
+    // A second game in the same process finds the sources in place.
+    kit.audio.ClearEvents();
+    Scene again("Again", kit.services, kit.time);
+    again.Add<AudioManager>(table);
+    again.RunCreation();
+    again.Find<AudioManager>()->Play("Музыка");
+    EXPECT_TRUE(kit.Calls("add").empty());
+}
+
+struct MusicCase {
+    const char* what;
+    int music;
+    bool startedOnce;
+    int world;
+    int dayNight;
+    bool stopsAll;
+    std::vector<std::set<std::string>> played;  // one set of choices per sound started
+};
+
+TEST(AudioManager, MainMusicFollowsTheOptionTheWorldAndTheLight) {
+    const std::set<std::string> chernozemMusic = {"Окр Черн Муз 1", "Окр Черн Муз 2", "Окр Черн Муз 3"};
+    const std::vector<MusicCase> cases = {
+        {"music off", 0, true, 0, 1, true, {}},
+        {"menu before any stage", 1, false, 1, 3, false, {{"Муз Меню Весел"}}},
+        {"Zelenera by day", 1, true, 0, 1, true, {{"Окр Зел Муз"}, {"Окр Зел Луп 1", "Окр Зел Луп 2", "Окр Зел Луп 3"}}},
+        {"Zelenera at dusk", 1, true, 0, 2, true, {{"Окр Зел Муз"}, {"Окр Зел Луп 1", "Окр Зел Луп 2", "Окр Зел Луп 3"}}},
+        {"Zelenera at night", 1, true, 0, 3, true, {{"Окр Зел Муз"}, {"Окр Зел Луп Ночь 1", "Окр Зел Луп Ночь 2"}}},
+        {"Chernozem by day", 1, true, 1, 0, true, {chernozemMusic, {"Окр Черн Луп 1", "Окр Черн Луп 2", "Окр Черн Луп 3"}}},
+        {"Chernozem at night", 1, true, 1, 3, true, {chernozemMusic, {"Окр Черн Ночь"}}},
+        {"no such world", 1, true, 2, 1, false, {}},
+    };
+    const std::vector<SoundRecipe> table = LightTable();
+    for (const MusicCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioKit kit(table);
+        kit.data().music = c.music;
+        kit.settings().gameStartedOnce = c.startedOnce;
+        kit.settings().dayNight = c.dayNight;
+        Write(kit.prefs, keys::WorldNumber, c.world);
+        EXPECT_EQ(kit.manager().surroundSounds, kSurround);
+        std::vector<std::set<std::string>> seen(c.played.size());
+        for (int run = 0; run < 60; ++run) {
+            kit.manager().Play("Окр Черн Пог Снег 2");
+            kit.audio.ClearEvents();
+            kit.manager().PlayMainMusic();
+            EXPECT_EQ(kit.Calls("stop"), c.stopsAll ? kSurround : std::vector<std::string>{});
+            EXPECT_EQ(kit.audio.IsPlaying("Окр Черн Пог Снег 2"), !c.stopsAll);
+            const std::vector<std::string> played = kit.Calls("play");
+            ASSERT_EQ(played.size(), c.played.size());
+            for (std::size_t i = 0; i < played.size(); ++i) {
+                EXPECT_TRUE(c.played[i].count(played[i])) << played[i];
+                seen[i].insert(played[i]);
+            }
+        }
+        EXPECT_EQ(seen, c.played);  // every choice comes up
+    }
+}
+
+TEST(AudioManager, SceneComponentsPlayThroughTheManager) {
+    AudioKit kit(LightTable());
+    Scene scene("Menu", kit.services, kit.time);
+    scene.Add<AudioManager>(LightTable());
+    scene.Add<Sounds>();
+    scene.Add<BtnSound>();
+    scene.RunCreation();
+    kit.audio.ClearEvents();
+    scene.RunStart();  // no stage entered yet
+    EXPECT_EQ(kit.Calls("play"), std::vector<std::string>{"Муз Меню Весел"});
+    scene.Find<Sounds>()->PlaySound("Победа");
+    EXPECT_TRUE(scene.actions().Invoke("BtnSound.PlayButtonSound"));
+    EXPECT_EQ(kit.Calls("play"), (std::vector<std::string>{"Муз Меню Весел", "Победа", "Обычная кнопка"}));
+}
+
+TEST(SoundTable, HasEveryNameTheGameUsesAndLoopsOnlyTheLongSounds) {
+    std::set<std::string> names;
+    for (const SoundRecipe& recipe : SoundRecipes()) {
+        names.insert(recipe.name);
+        const bool surround = std::count(kSurround.begin(), kSurround.end(), recipe.name) > 0;
+        EXPECT_EQ(recipe.loop, surround || recipe.name == "Шаги трава") << recipe.name;
+        EXPECT_EQ(recipe.onDemand, surround) << recipe.name;
+    }
+    for (const auto* list : {&kSurround, &kEffects})
+        for (const std::string& name : *list) EXPECT_TRUE(names.count(name)) << name;
+    EXPECT_EQ(names.size(), SoundRecipes().size());
+}
+
+TEST(SoundTable, TunesFillTheirBarsExactly) {
+    for (const NamedSong& named : Songs()) {
+        float beats = 0;
+        for (const Song::Step& step : named.song.melody) beats += step.beats;
+        EXPECT_EQ(beats, float(named.song.chords.size() * std::size_t(named.song.beatsPerBar))) << named.name;
+        float bar = 0;
+        for (const Song::Step& step : named.song.bass) bar += step.beats;
+        EXPECT_EQ(bar, float(named.song.beatsPerBar)) << named.name;
+    }
+}
+
+// The largest step between neighbouring samples near the seam of a loop.
+float StepNearSeam(const std::vector<float>& s) {
+    float step = 0;
+    for (std::size_t i = 1; i < 64; ++i) {
+        step = std::max(step, std::fabs(s[i] - s[i - 1]));
+        step = std::max(step, std::fabs(s[s.size() - i] - s[s.size() - i - 1]));
+    }
+    return step;
+}
+
+TEST(SoundTable, ClipsNeverClipAndLoopsJoinWithoutAClick) {
+    std::size_t bytes = 0;
+    for (const SoundRecipe& recipe : SoundRecipes()) {
+        SCOPED_TRACE(recipe.name);
+        const SoundClip clip = recipe.make();
+        ASSERT_GT(clip.samples.size(), 128u);
+        bytes += clip.samples.size() * sizeof(float);
+        float peak = 0;
+        for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+        EXPECT_LT(peak, 0.95f);
+        EXPECT_GT(peak, 0.05f);
+        const float seam = std::fabs(clip.samples.front() - clip.samples.back());
+        if (recipe.loop) {
+            EXPECT_LE(seam, 2 * StepNearSeam(clip.samples) + 1e-4f);
+        } else {
+            EXPECT_LT(std::fabs(clip.samples.front()), 1e-3f);
+            EXPECT_LT(std::fabs(clip.samples.back()), 1e-3f);
+        }
+    }
+    EXPECT_LT(bytes, 30u << 20);
+}
+
+}  // namespace
