@@ -111,14 +111,13 @@ void Player::FadeIn(float dt) {
     if (fade < 1) return;
     dissolved = true;
     fade = 1;
-    Prefs& prefs = *services().prefs;
+    const Prefs& prefs = *services().prefs;
     if (Read(prefs, keys::ReviewPassed) != 0 || gameManager->data.latestStage < 15) {
         gameEvents->StartPlayerMonologueAfterHeAppears(gameSettings->stageNumber);
         return;
     }
-    // The review prompt comes with the info screens; until it exists the
-    // player walks on.
-    Write(prefs, keys::ReviewPassed, 1);
+    // The review prompt is not in the game yet: the player walks on, and
+    // the prompt stays due for when it comes.
     PlayerFirstSteps();
 }
 

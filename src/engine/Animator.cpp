@@ -119,6 +119,11 @@ float Progress(const Tween& t, float time) {
 void Animator::ApplyLook(SceneObject& object) const {
     const std::vector<Tween>& tweens = current_->tweens;
     AnimatedLook& look = object.look;
+    // Most objects rest in a state without tweens: their look is the plain
+    // one, and it usually is already.
+    if (tweens.empty() && look.frame.empty() && look.offset == Vec2{0, 0} && look.scale == Vec2{1, 1} &&
+        look.alpha == 1 && look.flash.a == 0)
+        return;
     look = AnimatedLook{};
     if (int i = Governing(tweens, Tween::Move, time_); i >= 0)
         look.offset = Lerp(tweens[i].from, tweens[i].to, Progress(tweens[i], time_));

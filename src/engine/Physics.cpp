@@ -50,12 +50,14 @@ bool Physics::Overlap(const SceneObject& a, const SceneObject& b) {
 }
 
 void Physics::Step(const std::vector<SceneObject*>& objects, float dt) {
-    for (SceneObject* o : objects)
-        if (Takes(*o)) o->transform.position = o->transform.position + o->body->velocity * dt;
-    // Placed after every move, since a child moves with its parent.
     placed_.clear();
-    for (SceneObject* o : objects)
-        if (Takes(*o)) placed_.push_back({o, Centre(*o)});
+    for (SceneObject* o : objects) {
+        if (!Takes(*o)) continue;
+        o->transform.position = o->transform.position + o->body->velocity * dt;
+        placed_.push_back({o, {}});
+    }
+    // Placed after every move, since a child moves with its parent.
+    for (Placed& p : placed_) p.centre = Centre(*p.object);
     FindNewPairs();
     for (auto [a, b] : entered_) {
         Report(*a, *b);
