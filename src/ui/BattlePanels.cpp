@@ -65,11 +65,11 @@ void BuildSpellButtons(Scene& scene) {
 }
 
 void BuildFirstAnswerHint(Scene& scene) {
-    SceneObject& hint = MakePanel(scene, "FirstAnswerHint", {404, kSpellRowY}, {256, 58}, style::kPaper, 16, kPanelZ + 5);
+    SceneObject& hint = MakePanel(scene, "FirstAnswerHint", {396, kSpellRowY}, {272, 58}, style::kPaper, 16, kPanelZ + 5);
     hint.shape->outline = style::kInk;
     hint.shape->outlineWidth = 2;
     hint.shape->shadow = true;
-    MakeText(scene, "FirstAnswerHintText", "Набери ответ и нажми\nзелёную кнопку!", {0, 0}, {244, 54},
+    MakeText(scene, "FirstAnswerHintText", "Набери ответ и нажми\nзелёную кнопку!", {0, 0}, {264, 54},
              style::kTextSmall, style::kInk, kPanelZ + 6, &hint);
     hint.active = false;
 }
