@@ -101,7 +101,7 @@ void BuildBattle(Scene& scene) {
         SceneObject& o = scene.CreateObject("animated" + std::to_string(i));
         o.transform.position = {i * 0.2f - 4, 1};
         o.sprite = Sprite{"monster.svg", {1, 1}};
-        o.animator = std::make_unique<Animator>(controller);
+        o.AddAnimator().SetController(controller);
     }
     for (int i = 0; i < 20; ++i) {
         SceneObject& o = scene.CreateObject("ball" + std::to_string(i));

@@ -92,10 +92,9 @@ void Scene::Frame() {
     FixedSteps();
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->Update(dt);
     sequences_.Advance(dt, time_.unscaledDeltaTime);
-    for (std::size_t i = 0; i < objectList_.size(); ++i) {
-        SceneObject* o = objectList_[i];
-        if (o->animator && o->ActiveInHierarchy()) o->animator->Update(dt, *o);
-    }
+    ListMovingParts();
+    for (SceneObject* o : animated_)
+        if (o->ActiveInHierarchy()) o->animator->Update(dt, *o);
     weather_.Step(dt, VisualRandom());
     RemoveDestroyed();
 }
@@ -108,12 +107,28 @@ void Scene::FixedSteps() {
     while (fixedCarry_ >= kStep - kTolerance) {
         fixedCarry_ -= kStep;
         for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->FixedUpdate(kStep);
-        physics_.Step(objectList_, kStep);
+        ListMovingParts();
+        physics_.Step(bodied_, kStep);
         camera_.Step(kStep, VisualRandom());
     }
 }
 
+// The objects with an animator and those with a body, in creation order;
+// listed again whenever objects come or go or gain such a part.
+void Scene::ListMovingParts() {
+    if (listedObjects_ == objectsChanged_ && listedParts_ == SceneObject::PartsAdded()) return;
+    listedObjects_ = objectsChanged_;
+    listedParts_ = SceneObject::PartsAdded();
+    animated_.clear();
+    bodied_.clear();
+    for (SceneObject* o : objectList_) {
+        if (o->animator) animated_.push_back(o);
+        if (o->body) bodied_.push_back(o);
+    }
+}
+
 SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
+    ++objectsChanged_;
     objects_.push_back(std::make_unique<SceneObject>(name));
     SceneObject* object = objects_.back().get();
     objectList_.push_back(object);
@@ -152,6 +167,7 @@ void Scene::RemoveDestroyed() {
     }
     for (SceneObject* o : objectList_)
         if (o->destroyed_) ForgetObject(o);
+    ++objectsChanged_;
     std::erase_if(objectList_, [](const SceneObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
 }

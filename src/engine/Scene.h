@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -160,6 +161,7 @@ private:
     void SettleSurvivors();
     bool CarriedOver(const Component* component) const;
     void FixedSteps();
+    void ListMovingParts();
     void RemoveDestroyed();
     void ForgetObject(const SceneObject* object);
     void MarkDestroyed(SceneObject* object);
@@ -180,6 +182,9 @@ private:
     std::vector<SceneObject*> objectList_;
     std::map<std::string, Template> templates_;
     bool anyDestroyed_ = false;
+    std::uint64_t objectsChanged_ = 0;
+    std::uint64_t listedObjects_ = ~std::uint64_t(0), listedParts_ = ~std::uint64_t(0);
+    std::vector<SceneObject*> animated_, bodied_;
     float fixedCarry_ = 0;
     int inputHandlers_ = 0;
 

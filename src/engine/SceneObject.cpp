@@ -60,12 +60,18 @@ void SceneObject::SetWorldPosition(Vec2 p) {
 }
 
 Animator& SceneObject::AddAnimator() {
-    if (!animator) animator = std::make_unique<Animator>();
+    if (!animator) {
+        animator = std::make_unique<Animator>();
+        ++partsAdded_;
+    }
     return *animator;
 }
 
 Body& SceneObject::AddBody() {
-    if (!body) body = std::make_unique<Body>();
+    if (!body) {
+        body = std::make_unique<Body>();
+        ++partsAdded_;
+    }
     return *body;
 }
 

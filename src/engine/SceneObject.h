@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -159,12 +160,16 @@ public:
     // Each gives the existing part when there is one.
     Animator& AddAnimator();
     Body& AddBody();
+    // Counts the animators and bodies ever added through the two above, so
+    // that a scene knows when to list its moving parts anew.
+    static std::uint64_t PartsAdded() { return partsAdded_; }
 
 private:
     friend class Scene;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     bool destroyed_ = false;
+    static inline std::uint64_t partsAdded_ = 0;
 };
 
 }  // namespace krugl

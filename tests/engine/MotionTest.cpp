@@ -332,3 +332,28 @@ TEST(WeatherTest, EmissionFollowsIntensityAndIsCapped) {
 }
 
 }  // namespace
+
+// The scene keeps lists of what moves; parts given to objects that already
+// took part in a frame, and objects that came and went, must still count.
+TEST(MovingPartsTest, PartsAddedAfterTheFirstFrameMoveAndDestroyedObjectsLeaveTheLists) {
+    EngineKit kit;
+    Scene scene{"Game", kit.services, kit.time};
+    SceneObject& late = scene.CreateObject("late");
+    kit.time.deltaTime = Time::kFixedDelta;
+    scene.Frame();
+    late.AddBody().velocity = {50, 0};
+    AnimState spin{"Spin", 1, true, {}, ""};
+    late.AddAnimator().SetController(std::make_shared<const AnimatorController>(AnimatorController{"Spin", {spin}, {}}));
+    scene.Frame();
+    EXPECT_FLOAT_EQ(late.transform.position.x, 1);
+    EXPECT_FLOAT_EQ(late.animator->StateTime(), Time::kFixedDelta);
+
+    SceneObject& gone = scene.CreateObject("gone");
+    gone.AddBody();
+    scene.Destroy(&gone);
+    scene.Frame();
+    SceneObject& next = scene.CreateObject("next");  // may reuse the freed memory
+    next.AddBody().velocity = {50, 0};
+    scene.Frame();
+    EXPECT_FLOAT_EQ(next.transform.position.x, 1);
+}
