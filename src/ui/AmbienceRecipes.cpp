@@ -115,7 +115,7 @@ public:
         return *this;
     }
 
-    SoundClip Render() const { return SynthesiseLoop(notes_, seconds_, kRate); }
+    Score Loop() const { return {notes_, kRate, seconds_}; }
 
 private:
     // `count` moments, one in each equal part of the loop.
@@ -131,8 +131,8 @@ private:
     std::vector<Note> notes_;
 };
 
-SoundRecipe Ambience(const char* name, std::function<SoundClip()> make) {
-    return {.name = name, .make = std::move(make), .volume = kAmbienceVolume, .loop = true, .onDemand = true};
+SoundRecipe Ambience(const char* name, std::function<Score()> score) {
+    return {.name = name, .score = std::move(score), .volume = kAmbienceVolume, .loop = true, .acrossFrames = true};
 }
 
 }  // namespace
@@ -140,33 +140,33 @@ SoundRecipe Ambience(const char* name, std::function<SoundClip()> make) {
 std::vector<SoundRecipe> AmbienceRecipes() {
     return {
         Ambience("Окр Зел Луп 1",
-                 [] { return Scape(8, 1).Bed(450, 0.05f).Gusts(2, 700, 0.04f).Birds(5, 2500, 4200, 0.06f).Render(); }),
+                 [] { return Scape(8, 1).Bed(450, 0.05f).Gusts(2, 700, 0.04f).Birds(5, 2500, 4200, 0.06f).Loop(); }),
         Ambience("Окр Зел Луп 2",
                  [] {
                      return Scape(8, 2).Bed(1500, 0.03f).Gusts(3, 1800, 0.03f).Cuckoo(1, 0.08f).Cuckoo(5, 0.07f)
-                         .Birds(3, 3000, 5000, 0.05f).Render();
+                         .Birds(3, 3000, 5000, 0.05f).Loop();
                  }),
         Ambience("Окр Зел Луп 3",
-                 [] { return Scape(8, 3).Bed(900, 0.05f).Bubbles(40, 300, 900, 0.05f).Birds(2, 2800, 4000, 0.05f).Render(); }),
-        Ambience("Окр Зел Луп Ночь 1", [] { return Scape(8, 4).Bed(350, 0.04f).Crickets(0.7f, 4400, 0.035f).Render(); }),
+                 [] { return Scape(8, 3).Bed(900, 0.05f).Bubbles(40, 300, 900, 0.05f).Birds(2, 2800, 4000, 0.05f).Loop(); }),
+        Ambience("Окр Зел Луп Ночь 1", [] { return Scape(8, 4).Bed(350, 0.04f).Crickets(0.7f, 4400, 0.035f).Loop(); }),
         Ambience("Окр Зел Луп Ночь 2",
-                 [] { return Scape(8, 5).Bed(300, 0.04f).Crickets(1.3f, 3900, 0.03f).Owl(2, 0.12f).Render(); }),
+                 [] { return Scape(8, 5).Bed(300, 0.04f).Crickets(1.3f, 3900, 0.03f).Owl(2, 0.12f).Loop(); }),
         Ambience("Окр Зел Пог Дождь 1",
-                 [] { return Scape(6, 6).Bed(3000, 0.08f).Bed(700, 0.05f).Drops(30, 1500, 3000, 0.05f).Render(); }),
+                 [] { return Scape(6, 6).Bed(3000, 0.08f).Bed(700, 0.05f).Drops(30, 1500, 3000, 0.05f).Loop(); }),
         Ambience("Окр Зел Пог Дождь 2",
-                 [] { return Scape(6, 7).Bed(2200, 0.12f).Bed(300, 0.08f).Drops(60, 1200, 2800, 0.05f).Render(); }),
+                 [] { return Scape(6, 7).Bed(2200, 0.12f).Bed(300, 0.08f).Drops(60, 1200, 2800, 0.05f).Loop(); }),
         Ambience("Окр Черн Луп 1",
-                 [] { return Scape(8, 8).Bed(350, 0.05f).Gusts(2, 500, 0.05f).Chimes(4, 1318.5f, 0.06f).Render(); }),
+                 [] { return Scape(8, 8).Bed(350, 0.05f).Gusts(2, 500, 0.05f).Chimes(4, 1318.5f, 0.06f).Loop(); }),
         Ambience("Окр Черн Луп 2",
-                 [] { return Scape(8, 9).Hum(110, 0.03f).Bed(250, 0.03f).Drops(6, 1000, 1600, 0.08f, 0.4f).Render(); }),
+                 [] { return Scape(8, 9).Hum(110, 0.03f).Bed(250, 0.03f).Drops(6, 1000, 1600, 0.08f, 0.4f).Loop(); }),
         Ambience("Окр Черн Луп 3",
-                 [] { return Scape(8, 10).Bed(400, 0.04f).Whistles(3, 500, 800, 0.03f).Gusts(2, 600, 0.04f).Render(); }),
+                 [] { return Scape(8, 10).Bed(400, 0.04f).Whistles(3, 500, 800, 0.03f).Gusts(2, 600, 0.04f).Loop(); }),
         Ambience("Окр Черн Ночь",
-                 [] { return Scape(8, 11).Bed(300, 0.04f).Crickets(1.0f, 3500, 0.03f).Chimes(2, 1046.5f, 0.04f).Render(); }),
+                 [] { return Scape(8, 11).Bed(300, 0.04f).Crickets(1.0f, 3500, 0.03f).Chimes(2, 1046.5f, 0.04f).Loop(); }),
         Ambience("Окр Черн Пог Снег 1",
-                 [] { return Scape(6, 12).Bed(1000, 0.05f).Gusts(2, 800, 0.04f).Chimes(3, 2093, 0.03f).Render(); }),
+                 [] { return Scape(6, 12).Bed(1000, 0.05f).Gusts(2, 800, 0.04f).Chimes(3, 2093, 0.03f).Loop(); }),
         Ambience("Окр Черн Пог Снег 2",
-                 [] { return Scape(6, 13).Bed(600, 0.07f).Gusts(3, 900, 0.08f).Whistles(2, 600, 900, 0.03f).Render(); }),
+                 [] { return Scape(6, 13).Bed(600, 0.07f).Gusts(3, 900, 0.08f).Whistles(2, 600, 900, 0.03f).Loop(); }),
     };
 }
 

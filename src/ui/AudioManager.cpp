@@ -1,5 +1,7 @@
 #include "ui/AudioManager.h"
 
+#include <algorithm>
+
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "engine/Scene.h"
@@ -29,7 +31,27 @@ void AudioManager::Awake() {
                       "Окр Зел Пог Дождь 1", "Окр Зел Пог Дождь 2", "Окр Черн Муз 1",      "Окр Черн Луп 1",
                       "Окр Черн Луп 2",      "Окр Черн Луп 3",      "Окр Черн Ночь",       "Окр Черн Пог Снег 1",
                       "Окр Черн Пог Снег 2", "Окр Черн Муз 2",      "Окр Черн Муз 3"};
-    AddRecipeSources(*services().audio, sounds_);
+}
+
+// One job a frame, so that a frame bears at most one slice and one finish.
+void AudioManager::Update(float) {
+    if (jobs_.empty()) return;
+    auto job = std::find_if(jobs_.begin(), jobs_.end(), [](const Job& j) { return j.wanted; });
+    if (job == jobs_.end()) job = jobs_.begin();
+    if (!job->synth.Run(kSamplesPerFrame)) return;
+    Add(*job);
+    jobs_.erase(job);
+}
+
+void AudioManager::Add(Job& job) {
+    Audio& audio = *services().audio;
+    const SoundRecipe& recipe = *job.recipe;
+    // Another manager on this backend may have added it meanwhile.
+    if (!audio.HasSource(recipe.name))
+        audio.AddSource(recipe.name, job.synth.Take(), recipe.volume, job.pitch.value_or(1.0f), recipe.loop);
+    else if (job.pitch)
+        audio.SetPitch(recipe.name, *job.pitch);
+    if (job.wanted) audio.Play(recipe.name);
 }
 
 const SoundRecipe* AudioManager::Find(const std::string& name) const {
@@ -39,22 +61,46 @@ const SoundRecipe* AudioManager::Find(const std::string& name) const {
     return nullptr;
 }
 
-void AudioManager::Play(const std::string& name) {
-    if (const SoundRecipe* recipe = Find(name)) {
-        AddRecipeSource(*services().audio, *recipe);
-        services().audio->Play(name);
+AudioManager::Job* AudioManager::Pending(const std::string& name) {
+    for (Job& job : jobs_)
+        if (job.recipe->name == name) return &job;
+    return nullptr;
+}
+
+AudioManager::Job* AudioManager::JobFor(const SoundRecipe& recipe) {
+    Audio& audio = *services().audio;
+    if (audio.HasSource(recipe.name)) return nullptr;
+    if (!recipe.acrossFrames) {
+        AddRecipeSource(audio, recipe);
+        return nullptr;
     }
+    if (Job* job = Pending(recipe.name)) return job;
+    jobs_.push_back({.recipe = &recipe, .synth = SynthJob(recipe.score())});
+    return &jobs_.back();
+}
+
+void AudioManager::Play(const std::string& name) {
+    const SoundRecipe* recipe = Find(name);
+    if (recipe == nullptr) return;
+    if (Job* job = JobFor(*recipe))
+        job->wanted = true;
+    else
+        services().audio->Play(name);
 }
 
 void AudioManager::Stop(const std::string& name) {
-    if (Find(name)) services().audio->Stop(name);
+    if (Find(name) == nullptr) return;
+    if (Job* job = Pending(name)) job->wanted = false;
+    services().audio->Stop(name);
 }
 
 void AudioManager::Pitch(const std::string& name, float pitch) {
-    if (const SoundRecipe* recipe = Find(name)) {
-        AddRecipeSource(*services().audio, *recipe);
+    const SoundRecipe* recipe = Find(name);
+    if (recipe == nullptr) return;
+    if (Job* job = JobFor(*recipe))
+        job->pitch = pitch;
+    else
         services().audio->SetPitch(name, pitch);
-    }
 }
 
 void AudioManager::StopAllSurroundingSounds() {

@@ -11,7 +11,7 @@ constexpr float kStepsLoop = 0.56f;  // two footsteps
 using Notes = std::vector<Note>;
 
 SoundRecipe Effect(const char* name, Notes notes, float volume) {
-    return {name, [notes = std::move(notes)] { return Synthesise(notes); }, volume};
+    return {name, [notes = std::move(notes)] { return Score{notes}; }, volume};
 }
 
 // Tiny bursts of bright noise, like embers popping.
@@ -65,7 +65,7 @@ SoundRecipe Footsteps() {
         notes.push_back({at, 0.08f, 95 * shade, 60, 0.25f, Note::Sine});
     }
     return {.name = "Шаги трава",
-            .make = [notes] { return SynthesiseLoop(notes, kStepsLoop, 44100); },
+            .score = [notes] { return Score{notes, 44100, kStepsLoop}; },
             .volume = 0.7f,
             .loop = true};
 }

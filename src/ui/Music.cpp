@@ -1,6 +1,7 @@
 #include "ui/Music.h"
 
 #include <cmath>
+#include <utility>
 
 namespace krugl {
 namespace {
@@ -70,7 +71,7 @@ void AddBeat(const Song& song, float start, std::vector<Note>& notes) {
 
 float SongSeconds(const Song& song) { return Bar(song) * float(song.chords.size()); }
 
-SoundClip RenderSong(const Song& song, int sampleRate) {
+Score SongScore(const Song& song, int sampleRate) {
     std::vector<Note> notes;
     AddMelody(song, notes);
     for (std::size_t bar = 0; bar < song.chords.size(); ++bar) {
@@ -79,7 +80,7 @@ SoundClip RenderSong(const Song& song, int sampleRate) {
         AddBass(song, song.chords[bar], start, notes);
         if (song.beat) AddBeat(song, start, notes);
     }
-    return SynthesiseLoop(notes, SongSeconds(song), sampleRate);
+    return {std::move(notes), sampleRate, SongSeconds(song)};
 }
 
 }  // namespace krugl

@@ -34,7 +34,7 @@ struct Song {
 };
 
 float SongSeconds(const Song& song);
-SoundClip RenderSong(const Song& song, int sampleRate);
+Score SongScore(const Song& song, int sampleRate);
 
 // The game's tunes by their sound names.
 struct NamedSong {

@@ -131,10 +131,10 @@ std::vector<SoundRecipe> MusicRecipes() {
     std::vector<SoundRecipe> recipes;
     for (const NamedSong& named : Songs())
         recipes.push_back({.name = named.name,
-                           .make = [&named] { return RenderSong(named.song, kMusicRate); },
+                           .score = [&named] { return SongScore(named.song, kMusicRate); },
                            .volume = kMusicVolume,
                            .loop = true,
-                           .onDemand = true});
+                           .acrossFrames = true});
     return recipes;
 }
 

@@ -15,12 +15,7 @@ const std::vector<SoundRecipe>& SoundRecipes() {
 
 void AddRecipeSource(Audio& audio, const SoundRecipe& recipe) {
     if (audio.HasSource(recipe.name)) return;
-    audio.AddSource(recipe.name, recipe.make(), recipe.volume, 1.0f, recipe.loop);
-}
-
-void AddRecipeSources(Audio& audio, const std::vector<SoundRecipe>& recipes) {
-    for (const SoundRecipe& recipe : recipes)
-        if (!recipe.onDemand) AddRecipeSource(audio, recipe);
+    audio.AddSource(recipe.name, Synthesise(recipe.score()), recipe.volume, 1.0f, recipe.loop);
 }
 
 }  // namespace krugl

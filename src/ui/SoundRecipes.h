@@ -12,12 +12,12 @@ class Audio;
 // One named sound of the game's table and how its clip is made.
 struct SoundRecipe {
     std::string name;
-    std::function<SoundClip()> make;
+    std::function<Score()> score;
     float volume = 1;
     bool loop = false;
-    // Long clips (music, ambience) are made when first asked for, so that
-    // the game starts at once.
-    bool onDemand = false;
+    // Long clips (music, ambience) are made a slice per frame; the others
+    // at once when first asked for.
+    bool acrossFrames = false;
 };
 
 // The whole table: effects, then music, then ambience.
@@ -28,10 +28,8 @@ std::vector<SoundRecipe> EffectRecipes();
 std::vector<SoundRecipe> MusicRecipes();
 std::vector<SoundRecipe> AmbienceRecipes();
 
-// A recipe's clip on a source of its own, unless the backend already has
-// a source of that name.
+// A recipe's clip, made now, on a source of its own, unless the backend
+// already has a source of that name.
 void AddRecipeSource(Audio& audio, const SoundRecipe& recipe);
-// Every recipe not made on demand.
-void AddRecipeSources(Audio& audio, const std::vector<SoundRecipe>& recipes = SoundRecipes());
 
 }  // namespace krugl

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace krugl {
 namespace {
@@ -116,67 +117,119 @@ std::size_t EndSample(const std::vector<Note>& notes, int sampleRate) {
     return std::size_t(end * float(sampleRate)) + 1;
 }
 
-// Adds one note to `out`, which is long enough for it.
-void Render(const Note& n, std::uint32_t seed, std::vector<float>& out, int sampleRate) {
-    const float rate = float(sampleRate), perSample = 1 / rate;
-    const std::size_t first = std::size_t(n.start * rate);
-    const std::size_t count = std::min(std::size_t(n.length * rate), out.size() - first);
-    if (count == 0) return;
-    const bool slides = n.slideTo > 0;
-    const float slideStep = slides ? (n.slideTo - n.frequency) / float(count) : 0.0f;
-    const Table& sine = SineTable();
-    const Table* table = n.wave == Note::SoftSquare ? &SoftSquareTable() : &sine;
-    const Envelope envelope(n);
-    NoiseVoice noise(seed);
-    noise.SetCorner(n.frequency, sampleRate);
-    const float vibratoStep = n.vibratoHz * perSample;
-    float freq = n.frequency, phase = 0, vibratoPhase = 0;
-    float* at = out.data() + first;
-    for (std::size_t i = 0; i < count; ++i, freq += slideStep) {
-        float value;
-        if (n.wave == Note::Noise) {
-            if (slides && i % kNoiseSlideStep == 0) noise.SetCorner(freq, sampleRate);
-            value = noise.Next();
-        } else {
-            float f = freq;
-            if (n.vibratoDepth > 0) {
-                f *= 1 + n.vibratoDepth * Lookup(sine, vibratoPhase);
-                Advance(vibratoPhase, vibratoStep);
-            }
-            Advance(phase, f * perSample);
-            value = n.wave == Note::Triangle ? Triangle(phase) : Lookup(*table, phase);
-        }
-        at[i] += n.volume * envelope.At(float(i) * perSample) * value;
-    }
-}
-
-std::vector<float> Mix(const std::vector<Note>& notes, std::size_t minimum, int sampleRate) {
-    std::vector<float> out(std::max(EndSample(notes, sampleRate), minimum), 0.0f);
-    std::uint32_t seed = 12345;
-    for (const Note& n : notes) Render(n, seed++ * 2654435761u, out, sampleRate);
-    return out;
-}
-
-SoundClip Clipped(std::vector<float> samples, int sampleRate) {
-    for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
-    SoundClip clip;
-    clip.sampleRate = sampleRate;
-    clip.samples = std::move(samples);
-    return clip;
-}
+std::uint32_t Seed(std::size_t note) { return std::uint32_t(12345 + note) * 2654435761u; }
 
 }  // namespace
 
-SoundClip Synthesise(const std::vector<Note>& notes, int sampleRate) {
-    return Clipped(Mix(notes, 0, sampleRate), sampleRate);
+// One note added to the mix, resumable after any sample: it carries its
+// phases, slide, envelope and noise filter from one slice to the next.
+class Voice {
+public:
+    // `room`: the mix's length, which the note does not pass.
+    Voice(const Note& n, std::uint32_t seed, std::size_t room, int sampleRate)
+        : note_(n),
+          sampleRate_(sampleRate),
+          perSample_(1 / float(sampleRate)),
+          first_(std::size_t(n.start * float(sampleRate))),
+          count_(std::min(std::size_t(n.length * float(sampleRate)), room - first_)),
+          slideStep_(n.slideTo > 0 && count_ > 0 ? (n.slideTo - n.frequency) / float(count_) : 0.0f),
+          table_(n.wave == Note::SoftSquare ? &SoftSquareTable() : &SineTable()),
+          envelope_(n),
+          noise_(seed),
+          freq_(n.frequency) {
+        noise_.SetCorner(n.frequency, sampleRate);
+    }
+
+    bool Done() const { return i_ == count_; }
+
+    // Adds up to `budget` more samples of the note; returns how many.
+    std::size_t Render(std::vector<float>& mix, std::size_t budget) {
+        // Copied to locals, which the writes to the mix cannot alias.
+        const Note n = note_;
+        const Envelope envelope = envelope_;
+        NoiseVoice noise = noise_;
+        float freq = freq_, phase = phase_, vibratoPhase = vibratoPhase_;
+        const bool slides = n.slideTo > 0;
+        const Table& sine = SineTable();
+        const float vibratoStep = n.vibratoHz * perSample_;
+        float* at = mix.data() + first_;
+        const std::size_t from = i_, end = i_ + std::min(budget, count_ - i_);
+        for (std::size_t i = from; i < end; ++i, freq += slideStep_) {
+            float value;
+            if (n.wave == Note::Noise) {
+                if (slides && i % kNoiseSlideStep == 0) noise.SetCorner(freq, sampleRate_);
+                value = noise.Next();
+            } else {
+                float f = freq;
+                if (n.vibratoDepth > 0) {
+                    f *= 1 + n.vibratoDepth * Lookup(sine, vibratoPhase);
+                    Advance(vibratoPhase, vibratoStep);
+                }
+                Advance(phase, f * perSample_);
+                value = n.wave == Note::Triangle ? Triangle(phase) : Lookup(*table_, phase);
+            }
+            at[i] += n.volume * envelope.At(float(i) * perSample_) * value;
+        }
+        noise_ = noise;
+        freq_ = freq;
+        phase_ = phase;
+        vibratoPhase_ = vibratoPhase;
+        i_ = end;
+        return end - from;
+    }
+
+private:
+    const Note note_;
+    const int sampleRate_;
+    const float perSample_;
+    const std::size_t first_, count_;
+    const float slideStep_;
+    const Table* const table_;
+    const Envelope envelope_;
+    NoiseVoice noise_;
+    float freq_, phase_ = 0, vibratoPhase_ = 0;
+    std::size_t i_ = 0;  // samples done
+};
+
+SynthJob::SynthJob(Score score) : score_(std::move(score)) {
+    const float rate = float(score_.sampleRate);
+    if (score_.loopSeconds > 0)
+        loopLength_ = std::max<std::size_t>(std::size_t(std::lround(score_.loopSeconds * rate)), 1);
+    mix_.assign(std::max(EndSample(score_.notes, score_.sampleRate), loopLength_), 0.0f);
 }
 
-SoundClip SynthesiseLoop(const std::vector<Note>& notes, float seconds, int sampleRate) {
-    const std::size_t length = std::max<std::size_t>(std::size_t(std::lround(seconds * float(sampleRate))), 1);
-    std::vector<float> samples = Mix(notes, length, sampleRate);
-    for (std::size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
-    samples.resize(length);
-    return Clipped(std::move(samples), sampleRate);
+SynthJob::SynthJob(SynthJob&&) noexcept = default;
+SynthJob& SynthJob::operator=(SynthJob&&) noexcept = default;
+SynthJob::~SynthJob() = default;
+
+// The notes go into the mix one after another: however the work is
+// sliced, every sample sums them in the same order.
+bool SynthJob::Run(std::size_t budget) {
+    while (next_ < score_.notes.size() && budget > 0) {
+        if (!voice_) voice_ = std::make_unique<Voice>(score_.notes[next_], Seed(next_), mix_.size(), score_.sampleRate);
+        budget -= voice_->Render(mix_, budget);
+        if (voice_->Done()) {
+            voice_.reset();
+            ++next_;
+        }
+    }
+    if (next_ == score_.notes.size() && !done_) Finish();
+    return done_;
+}
+
+void SynthJob::Finish() {
+    if (loopLength_ > 0) {
+        for (std::size_t i = loopLength_; i < mix_.size(); ++i) mix_[i % loopLength_] += mix_[i];
+        mix_.resize(loopLength_);
+    }
+    for (float& s : mix_) s = std::clamp(s, -1.0f, 1.0f);
+    done_ = true;
+}
+
+SoundClip Synthesise(Score score) {
+    SynthJob job(std::move(score));
+    job.Run(std::numeric_limits<std::size_t>::max());
+    return job.Take();
 }
 
 }  // namespace krugl

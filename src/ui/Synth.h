@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "platform/Audio.h"
@@ -23,10 +25,43 @@ struct Note {
     float vibratoDepth = 0;  // a fraction of the frequency
 };
 
-SoundClip Synthesise(const std::vector<Note>& notes, int sampleRate = 44100);
+// What a clip is made of.
+struct Score {
+    std::vector<Note> notes;
+    int sampleRate = 44100;
+    // A loop is exactly this long and repeats without a seam: whatever
+    // still sounds past its end goes on from its start. 0: the clip ends
+    // with its last note.
+    float loopSeconds = 0;
+};
 
-// A clip of exactly `seconds` that repeats without a seam: whatever still
-// sounds past its end goes on from its start.
-SoundClip SynthesiseLoop(const std::vector<Note>& notes, float seconds, int sampleRate);
+class Voice;
+
+// A clip made a slice at a time: each Run renders at most `budget` more
+// samples of the notes (a sample of each sounding note counts). However it
+// is sliced, the clip is the same to the bit.
+class SynthJob {
+public:
+    explicit SynthJob(Score score);
+    SynthJob(SynthJob&&) noexcept;
+    SynthJob& operator=(SynthJob&&) noexcept;
+    ~SynthJob();
+
+    // True once the clip is whole.
+    bool Run(std::size_t budget);
+    SoundClip Take() { return {score_.sampleRate, std::move(mix_)}; }
+
+private:
+    void Finish();
+
+    Score score_;
+    std::size_t loopLength_ = 0;
+    std::vector<float> mix_;
+    std::size_t next_ = 0;          // the note to start next
+    std::unique_ptr<Voice> voice_;  // the note under way
+    bool done_ = false;
+};
+
+SoundClip Synthesise(Score score);
 
 }  // namespace krugl

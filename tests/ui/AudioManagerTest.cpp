@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "engine/Scene.h"
+#include "engine/SceneManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SqlitePrefs.h"
@@ -38,13 +40,15 @@ const std::vector<std::string> kEffects = {
     "ice_spell_impact", "lightning_spell_impact", "mob_spell", "mob_spell_impact", "Шаги трава", "Победа",
     "Поражение", "mau_0", "mau_1", "mau_2", "mau_3", "mau_4", "mau_5"};
 
-SoundClip Blip() { return {44100, std::vector<float>(441, 0.1f)}; }
+Score Blip() { return {{{0, 0.01f, 440}}}; }
+// A clip of two and a half frames' work.
+Score Long() { return {{{0, 2.5f * float(AudioManager::kSamplesPerFrame) / 44100, 440}}}; }
 
 // The game's table with a tiny clip for every sound, for the rules that
 // do not depend on what the sounds are.
 std::vector<SoundRecipe> LightTable() {
     std::vector<SoundRecipe> table = SoundRecipes();
-    for (SoundRecipe& recipe : table) recipe.make = Blip;
+    for (SoundRecipe& recipe : table) recipe.score = Blip;
     return table;
 }
 
@@ -76,6 +80,13 @@ struct AudioKit {
     GameSettings& settings() { return *scene->Find<GameSettings>(); }
     Data& data() { return scene->Find<GameManager>()->data; }
 
+    // Frames until the manager has made every long sound asked for.
+    int Settle() {
+        int frames = 0;
+        for (; manager().Making() && frames < 100; ++frames) manager().Update(0.016f);
+        return frames;
+    }
+
     std::vector<std::string> Calls(const std::string& op) const {
         std::vector<std::string> names;
         for (const AudioEvent& event : audio.Events())
@@ -103,14 +114,18 @@ TEST(AudioManager, FirstEntryOfANameIsTheOneHeardAndUnknownNamesOnlyWarn) {
     for (const LogLine& line : kit.log.Lines()) EXPECT_EQ(line.text, "Звук: Нет такого не найден!");
 }
 
-TEST(AudioManager, LongSoundsAreMadeAtFirstUseAndNoSourceIsAddedTwice) {
-    const std::vector<SoundRecipe> table = {{"Эффект", Blip}, {"Музыка", Blip, 0.4f, true, true}};
+TEST(AudioManager, EffectsAreMadeAtFirstUseLongSoundsAcrossFramesAndNoSourceIsAddedTwice) {
+    const std::vector<SoundRecipe> table = {{"Эффект", Blip}, {"Музыка", Long, 0.4f, true, true}};
     AudioKit kit(table);
-    EXPECT_TRUE(kit.audio.HasSource("Эффект"));
+    EXPECT_FALSE(kit.audio.HasSource("Эффект"));
+    kit.manager().Play("Эффект");
+    EXPECT_TRUE(kit.audio.IsPlaying("Эффект"));
+    kit.manager().Play("Музыка");
+    kit.manager().Play("Музыка");
     EXPECT_FALSE(kit.audio.HasSource("Музыка"));
-    kit.manager().Play("Музыка");
-    kit.manager().Play("Музыка");
-    EXPECT_EQ(kit.Calls("add"), std::vector<std::string>{"Музыка"});
+    EXPECT_EQ(kit.Settle(), 3);
+    EXPECT_EQ(kit.Calls("add"), (std::vector<std::string>{"Эффект", "Музыка"}));
+    EXPECT_EQ(kit.Calls("play"), (std::vector<std::string>{"Эффект", "Музыка"}));
     EXPECT_TRUE(kit.audio.Source("Музыка")->loop);
 
     // A second game in the same process finds the sources in place.
@@ -119,7 +134,64 @@ TEST(AudioManager, LongSoundsAreMadeAtFirstUseAndNoSourceIsAddedTwice) {
     again.Add<AudioManager>(table);
     again.RunCreation();
     again.Find<AudioManager>()->Play("Музыка");
+    again.Find<AudioManager>()->Pitch("Эффект", 1.2f);
+    EXPECT_FALSE(again.Find<AudioManager>()->Making());
     EXPECT_TRUE(kit.Calls("add").empty());
+    EXPECT_EQ(kit.Calls("play"), std::vector<std::string>{"Музыка"});
+}
+
+struct PendingCase {
+    const char* what;
+    std::function<void(AudioManager&)> asked, meanwhile;  // before the first slice, after it
+    bool plays;
+    float pitch;
+};
+
+TEST(AudioManager, WhatIsAskedOfALongSoundBeingMadeHoldsWhenItIsAdded) {
+    const std::string name = "Окр Зел Муз";
+    const auto play = [&](AudioManager& m) { m.Play(name); };
+    const auto stop = [&](AudioManager& m) { m.Stop(name); };
+    const std::vector<PendingCase> cases = {
+        {"played", play, [](AudioManager&) {}, true, 1},
+        {"played, then stopped", play, stop, false, 1},
+        {"played, then every surrounding sound stopped", play,
+         [](AudioManager& m) { m.StopAllSurroundingSounds(); }, false, 1},
+        {"stopped, then played again", play, [&](AudioManager& m) {
+             stop(m);
+             play(m);
+         }, true, 1},
+        {"pitched, then played", [&](AudioManager& m) { m.Pitch(name, 1.2f); }, play, true, 1.2f},
+        {"only pitched", [&](AudioManager& m) { m.Pitch(name, 0.8f); }, [](AudioManager&) {}, false, 0.8f},
+    };
+    for (const PendingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioKit kit({{name, Long, 0.4f, true, true}});
+        c.asked(kit.manager());
+        kit.manager().Update(0.016f);
+        c.meanwhile(kit.manager());
+        EXPECT_FALSE(kit.audio.HasSource(name));
+        kit.Settle();
+        ASSERT_TRUE(kit.audio.HasSource(name));
+        EXPECT_EQ(kit.audio.Source(name)->pitch, c.pitch);
+        EXPECT_EQ(kit.Calls("play").size(), c.plays ? 1u : 0u);
+        EXPECT_EQ(kit.audio.IsPlaying(name), c.plays);
+    }
+}
+
+TEST(AudioManager, ALongSoundGoesOnBeingMadeAcrossASceneLoad) {
+    const std::vector<SoundRecipe> table = {{"Окр Зел Муз", Long, 0.4f, true, true}};
+    AudioKit kit(table);
+    SceneManager scenes(kit.services, kit.time);
+    scenes.Register("Сцена", [&](Scene& scene) { scene.Add<AudioManager>(table); });
+    scenes.Load("Сцена");
+    AudioManager* manager = scenes.Current()->Find<AudioManager>();
+    manager->Play("Окр Зел Муз");
+    scenes.Frame(0.016f);
+    scenes.Load("Сцена");
+    EXPECT_EQ(scenes.Current()->Find<AudioManager>(), manager);
+    int frames = 0;
+    for (; !kit.audio.IsPlaying("Окр Зел Муз") && frames < 10; ++frames) scenes.Frame(0.016f);
+    EXPECT_EQ(frames, 2) << "the last two of its three slices";
 }
 
 struct MusicCase {
@@ -129,7 +201,7 @@ struct MusicCase {
     int world;
     int dayNight;
     bool stopsAll;
-    std::vector<std::set<std::string>> played;  // one set of choices per sound started
+    std::vector<std::set<std::string>> played;  // one set of choices per sound started, each once
 };
 
 TEST(AudioManager, MainMusicFollowsTheOptionTheWorldAndTheLight) {
@@ -156,16 +228,22 @@ TEST(AudioManager, MainMusicFollowsTheOptionTheWorldAndTheLight) {
         std::vector<std::set<std::string>> seen(c.played.size());
         for (int run = 0; run < 60; ++run) {
             kit.manager().Play("Окр Черн Пог Снег 2");
+            kit.Settle();
             kit.audio.ClearEvents();
             kit.manager().PlayMainMusic();
+            kit.Settle();
             EXPECT_EQ(kit.Calls("stop"), c.stopsAll ? kSurround : std::vector<std::string>{});
             EXPECT_EQ(kit.audio.IsPlaying("Окр Черн Пог Снег 2"), !c.stopsAll);
-            const std::vector<std::string> played = kit.Calls("play");
-            ASSERT_EQ(played.size(), c.played.size());
-            for (std::size_t i = 0; i < played.size(); ++i) {
-                EXPECT_TRUE(c.played[i].count(played[i])) << played[i];
-                seen[i].insert(played[i]);
+            // A sound made meanwhile starts after one already made.
+            std::vector<int> starts(c.played.size(), 0);
+            for (const std::string& name : kit.Calls("play")) {
+                const auto slot = std::find_if(c.played.begin(), c.played.end(),
+                                               [&](const std::set<std::string>& choices) { return choices.count(name); });
+                ASSERT_NE(slot, c.played.end()) << name;
+                ++starts[std::size_t(slot - c.played.begin())];
+                seen[std::size_t(slot - c.played.begin())].insert(name);
             }
+            EXPECT_EQ(starts, std::vector<int>(c.played.size(), 1));
         }
         EXPECT_EQ(seen, c.played);  // every choice comes up
     }
@@ -180,6 +258,8 @@ TEST(AudioManager, SceneComponentsPlayThroughTheManager) {
     scene.RunCreation();
     kit.audio.ClearEvents();
     scene.RunStart();  // no stage entered yet
+    EXPECT_TRUE(kit.Calls("play").empty()) << "the tune is still being made";
+    scene.Frame();
     EXPECT_EQ(kit.Calls("play"), std::vector<std::string>{"Муз Меню Весел"});
     scene.Find<Sounds>()->PlaySound("Победа");
     EXPECT_TRUE(scene.actions().Invoke("BtnSound.PlayButtonSound"));
@@ -192,7 +272,7 @@ TEST(SoundTable, HasEveryNameTheGameUsesAndLoopsOnlyTheLongSounds) {
         names.insert(recipe.name);
         const bool surround = std::count(kSurround.begin(), kSurround.end(), recipe.name) > 0;
         EXPECT_EQ(recipe.loop, surround || recipe.name == "Шаги трава") << recipe.name;
-        EXPECT_EQ(recipe.onDemand, surround) << recipe.name;
+        EXPECT_EQ(recipe.acrossFrames, surround) << recipe.name;
     }
     for (const auto* list : {&kSurround, &kEffects})
         for (const std::string& name : *list) EXPECT_TRUE(names.count(name)) << name;
@@ -224,7 +304,7 @@ TEST(SoundTable, ClipsNeverClipAndLoopsJoinWithoutAClick) {
     std::size_t bytes = 0;
     for (const SoundRecipe& recipe : SoundRecipes()) {
         SCOPED_TRACE(recipe.name);
-        const SoundClip clip = recipe.make();
+        const SoundClip clip = Synthesise(recipe.score());
         ASSERT_GT(clip.samples.size(), 128u);
         bytes += clip.samples.size() * sizeof(float);
         float peak = 0;
