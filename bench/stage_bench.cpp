@@ -29,10 +29,17 @@ struct StageRun {
     bool finished = false;
 };
 
+// Shared by the runs: the sounds a run makes on their first play are kept,
+// so the figures are those of the battle, not of making its sounds once.
+HeadlessAudio& SharedAudio() {
+    static HeadlessAudio audio;
+    return audio;
+}
+
 struct Booted {
     Log log;
     ManualClock clock;
-    HeadlessAudio audio;
+    HeadlessAudio& audio = SharedAudio();
     RecordingVibration vibration;
     RecordingUrlOpener url;
     std::unique_ptr<Game> game;

@@ -33,7 +33,14 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     current_ = nullptr;
     state_.clear();
     time_ = 0;
+    transitions_.clear();
     if (!controller_ || controller_->states.empty()) return;
+    for (const AnimTransition& t : controller_->transitions) {
+        const AnimState* to = controller_->FindState(t.to);
+        const AnimState* from = t.from == "*" ? nullptr : controller_->FindState(t.from);
+        // A transition from a state the controller lacks can never apply.
+        if (to != nullptr && (from != nullptr || t.from == "*")) transitions_.push_back({from, to, &t});
+    }
     const AnimState* start = controller_->FindState(controller_->defaultState);
     Enter(start ? start : &controller_->states.front());
 }
@@ -67,13 +74,11 @@ void Animator::Update(float dt, SceneObject& object) {
 }
 
 void Animator::FollowTransition() {
-    for (const AnimTransition& t : controller_->transitions) {
-        if (t.to == state_ || (t.from != "*" && t.from != state_)) continue;
-        if (GetInt(t.parameter) != t.equals) continue;
-        if (const AnimState* target = controller_->FindState(t.to)) {
-            Enter(target);
-            return;
-        }
+    for (const Resolved& r : transitions_) {
+        if (r.to == current_ || (r.from != nullptr && r.from != current_)) continue;
+        if (GetInt(r.transition->parameter) != r.transition->equals) continue;
+        Enter(r.to);
+        return;
     }
 }
 

@@ -81,7 +81,14 @@ private:
     void FinishOrWrap();
     void ApplyLook(SceneObject& object) const;
 
+    // The controller's transitions with their states looked up once.
+    struct Resolved {
+        const AnimState* from;  // nullptr: from any state
+        const AnimState* to;
+        const AnimTransition* transition;
+    };
     std::shared_ptr<const AnimatorController> controller_;
+    std::vector<Resolved> transitions_;
     std::map<std::string, int> params_;
     std::string state_;
     const AnimState* current_ = nullptr;  // within controller_
