@@ -41,6 +41,7 @@ void Damage::Start() {
     mobStats = scene().Find<MobStats>();
     spells = scene().Find<Spells>();
     campainLvlMobBuff = gameSettings->campainLvlMobBuff;
+    scene().actions().Add("Damage.Combo", [this] { Combo(); });
 }
 
 void Damage::Update(float /*dt*/) {

@@ -65,7 +65,7 @@ void BuildSpellButtons(Scene& scene) {
 }
 
 void BuildFirstAnswerHint(Scene& scene) {
-    SceneObject& hint = MakePanel(scene, "FirstAnswerHint", {396, kSpellRowY}, {272, 58}, style::kPaper, 16, kPanelZ + 5);
+    SceneObject& hint = MakePanel(scene, "FirstAnswerHint", {270, kSpellRowY - 66}, {290, 58}, style::kPaper, 16, kPanelZ + 5);
     hint.shape->outline = style::kInk;
     hint.shape->outlineWidth = 2;
     hint.shape->shadow = true;

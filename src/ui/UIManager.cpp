@@ -44,12 +44,22 @@ void UIManager::Start() {
     if (SceneObject* croogls = scene().FindObject("CrooglText"); croogls && croogls->text)
         croogls->text->text = std::to_string(gameManager->data.croogls);
     CloseAll();
+    ShowComboButton();
     // The menu is not in the game yet: every scene opens on its battle.
     gameSettings->gameSessionStarted = true;
     BindButtons();
 }
 
 // The windows' buttons click as every button of the game does.
+// The combo button is there from the start and usable once its campaign
+// block is active.
+void UIManager::ShowComboButton() {
+    SceneObject* combo = scene().FindObject("ComboButton");
+    if (!combo) return;
+    combo->active = true;
+    combo->button->interactable = Read(*services().prefs, keys::Block(0, 0, 2)) == 1;
+}
+
 void UIManager::BindButtons() {
     Actions& actions = scene().actions();
     BtnSound* click = scene().Find<BtnSound>();

@@ -50,6 +50,7 @@ private:
     void Open(const char* window);
     void CloseAll();
     void BindButtons();
+    void ShowComboButton();
 
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;

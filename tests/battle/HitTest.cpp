@@ -2,6 +2,7 @@
 
 #include "battle/FightKit.h"
 #include "battle/Spells.h"
+#include "state/PrefKeys.h"
 
 using namespace krugl;
 
@@ -141,6 +142,22 @@ TEST(Answers, ADeadPlayerNeitherAnswersNorIsStruckAgain) {
     kit.Answer(false);
     EXPECT_EQ(hit.mobJustHitted, attacks);
     EXPECT_EQ(kit.Get<GameManager>().wrongAnswers, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Combo, TheButtonIsUsableOnlyOnceItsCampaignBlockIsActive) {
+    for (int block : {0, 1}) {
+        SCOPED_TRACE(block);
+        FightKit kit;
+        Write(kit.prefs, keys::Block(0, 0, 2), block);
+        kit.Begin();
+        EXPECT_TRUE(kit.scene->FindObject("ComboButton")->active);
+        EXPECT_EQ(kit.scene->PressAction("Damage.Combo"), block == 1);
+        EXPECT_EQ(kit.Get<Damage>().combo, block == 1);
+    }
 }
 
 }  // namespace
