@@ -36,6 +36,13 @@ std::vector<std::string> SlainLines(const std::string& state) {
     return slain;
 }
 
+std::vector<std::string> States(const DriverRun& run) {
+    std::vector<std::string> states;
+    for (const std::string& line : run.lines)
+        if (Shows(line, "\"scene\":")) states.push_back(line);
+    return states;
+}
+
 TEST(Battle, APerfectBotPlaysStageZeroToThePortal) {
     TempDir dir;
     const DriverRun run = RunDriver(dir.Path(),
@@ -44,17 +51,27 @@ TEST(Battle, APerfectBotPlaysStageZeroToThePortal) {
                                     "state\n" + Repeat("answer right\nwait 1\n", 18) +
                                         "wait 15\n"
                                         "state\n"
+                                        "press UIManager.Again\n"
+                                        "wait 5\n"
+                                        "state\n"
                                         "restart\n"
                                         "state\n");
     ASSERT_EQ(run.exitCode, 0);
-    const std::string& start = run.lines.front();
-    const std::string& end = run.lines[run.lines.size() - 3];
-    const std::string& saved = run.lines.back();
+    const std::vector<std::string> states = States(run);
+    ASSERT_EQ(states.size(), 4u);
+    const std::string& start = states[0];
+    const std::string& end = states[1];
+    const std::string& again = states[2];
+    const std::string& saved = states[3];
     EXPECT_TRUE(Shows(end, "\"window\":\"EndWindow\"")) << end;
     EXPECT_TRUE(Shows(end, "\"mobClass\":10")) << end;
     EXPECT_TRUE(Shows(end, "Игрок наносит ")) << end;
     EXPECT_EQ(SlainLines(end).size(), 3u) << end;
     EXPECT_EQ(Number(end, "mobsSlayed"), 3) << end;  // the record's, first in the line
+    // "Ещё раз" starts the stage again on the same record.
+    EXPECT_TRUE(Shows(again, "\"window\":\"\"")) << again;
+    EXPECT_TRUE(Shows(again, "\"canHit\":true")) << again;
+    EXPECT_EQ(Number(again, "mobsSlayed"), 3) << again;
     // The record was saved on reaching the portal.
     EXPECT_EQ(Number(saved, "mobsSlayed"), 3) << saved;
     const long gained = Number(saved, "croogls") - Number(start, "croogls");
@@ -96,9 +113,7 @@ TEST(Battle, TheDebuffLiftsAfterItsTimeAcrossRestartsButNotBySettingTheClockBack
                                                     "restart\nframes 2\nstate\n"
                                                     "clock +3660\nrestart\nframes 2\nstate\nprefs\n");
     ASSERT_EQ(run.exitCode, 0);
-    std::vector<std::string> states;
-    for (const std::string& line : run.lines)
-        if (Shows(line, "\"scene\":")) states.push_back(line);
+    const std::vector<std::string> states = States(run);
     ASSERT_EQ(states.size(), 4u);
     EXPECT_TRUE(Shows(states[0], "\"debaf\":0.95")) << "before its time: " << states[0];
     EXPECT_TRUE(Shows(states[1], "\"debaf\":0.95")) << "clock set back: " << states[1];
