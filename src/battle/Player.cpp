@@ -39,7 +39,9 @@ std::string Whole(float value) { return std::to_string(static_cast<long long>(va
 
 }  // namespace
 
-void Player::Start() {
+// Found at creation: the battle start, which comes first, may already
+// refill the hearts and ask for their icons.
+void Player::Awake() {
     gameManager = scene().Find<GameManager>();
     gameSettings = scene().Find<GameSettings>();
     damage = scene().Find<Damage>();
@@ -54,6 +56,9 @@ void Player::Start() {
     hpBar = scene().FindObject("HpFill");
     hpText = scene().FindObject("HpText");
     hpUpEffect = scene().FindObject("HpUpEffect");
+}
+
+void Player::Start() {
     if (figure->animator) figure->animator->SetInt("Who", gameManager->data.sex);
     if (figure->sprite) figure->sprite->image = gameManager->data.sex != 0 ? "player_he.svg" : "player_she.svg";
     figure->material["_Fade"] = 0;
@@ -102,7 +107,7 @@ void Player::RefreshHearts() {
 
 void Player::FixedUpdate(float dt) {
     if (gameSettings->gameSessionStarted && !dissolved) FadeIn(dt);
-    Walk(dt);
+    if (!dead) Walk(dt);
 }
 
 void Player::FadeIn(float dt) {
@@ -125,7 +130,9 @@ void Player::PlayerFirstSteps() {
     scene().sequences().Start(this).Wait(kFirstStepsDelay).Then([this] { SetMoving(); });
 }
 
+// A dead player stays where he fell until a continue.
 void Player::SetMoving() {
+    if (dead) return;
     move = true;
     newPosCount = true;
 }
@@ -254,6 +261,7 @@ void Player::Hearts() {
 
 void Player::Death() {
     dead = true;
+    StopWalking();
     hit->canHit = false;
     gameManager->chatTextType = 3;
     gameManager->SendMessageToChat("Вы погибли :(");
@@ -296,9 +304,12 @@ void Player::HPUpVFX() {
     scene().sequences().Start(this).Wait(kHpUpSeconds).Then([this] { hpUpEffect->active = false; });
 }
 
+// After a continue the player fights on, or walks on when the monster he
+// fell beside had died with him.
 void Player::CanHitAfterChance() {
     dead = false;
     hit->AllowAnswers();
+    if (!monster->engaged) SetMoving();
 }
 
 void Player::ShowEndWindow() {
@@ -329,6 +340,16 @@ void Player::AfterDeath() {
         monster->ShowPanel(false);
         uiManager->OpenContinueChance();
     }
+}
+
+void Player::StopWalking() {
+    move = false;
+    newPosCount = false;
+    velocityX = 0;
+    if (figure->body) figure->body->velocity = {0, 0};
+    if (footStepsPlaying) audio->Stop(kFootSteps);
+    footStepsPlaying = false;
+    if (figure->animator) figure->animator->SetInt("Speed", 0);
 }
 
 void Player::FootStepsPlay() { audio->Play(kFootSteps); }

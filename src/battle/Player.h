@@ -20,6 +20,7 @@ class SceneObject;
 // into the portal, takes the monster's hits, loses hearts and dies.
 class Player final : public Component {
 public:
+    void Awake() override;
     void Start() override;
     void FixedUpdate(float dt) override;
 
@@ -69,6 +70,7 @@ private:
     void RefreshHpView();
     void FloatingDamage(float damage);
     void Death();
+    void StopWalking();
     void AfterDeath();
     void LoseHeart();
     bool IsPortal() const;

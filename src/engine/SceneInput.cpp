@@ -39,7 +39,7 @@ private:
 bool Visible(const SceneObject& o) {
     const auto fade = o.material.find("_Fade");
     const float faded = fade == o.material.end() ? 1 : fade->second;
-    return o.ActiveInHierarchy() && o.tint.a * o.look.alpha * faded > 0;
+    return o.ActiveInHierarchy() && o.tint.a * o.LookAlpha() * faded > 0;
 }
 
 // The top-most object under the point among pressable buttons, pointer

@@ -59,6 +59,12 @@ void SceneObject::SetWorldPosition(Vec2 p) {
     if (scale.y != 0) transform.position.y = local.y / scale.y;
 }
 
+float SceneObject::LookAlpha() const {
+    float alpha = look.alpha;
+    for (const SceneObject* p = parent_; p != nullptr; p = p->parent_) alpha *= p->look.alpha;
+    return alpha;
+}
+
 Animator& SceneObject::AddAnimator() {
     if (!animator) {
         animator = std::make_unique<Animator>();

@@ -155,6 +155,9 @@ public:
     Vec2 WorldPosition() const;
     void SetWorldPosition(Vec2 p);
     Vec2 WorldScale() const;  // own scale times the parents' scales
+    // The animated alpha of this object times its parents': a panel that
+    // fades out takes its texts and buttons with it.
+    float LookAlpha() const;
     bool Destroyed() const { return destroyed_; }
 
     // Each gives the existing part when there is one.

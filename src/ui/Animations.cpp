@@ -269,4 +269,19 @@ std::shared_ptr<const AnimatorController> PanelAnimations() {
     return controller;
 }
 
+// A hint pops in and stays until its "end" fades it out.
+std::shared_ptr<const AnimatorController> HintAnimations() {
+    static const auto controller = Make({
+        "Show",
+        {{"Show", 0.25f, false, {ScaleTween(0, 0.25f, {0.8f, 0.8f}, {1, 1}, Ease::OutBack)}, "Wait"},
+         {"Wait", 1.2f, true,
+          {ScaleTween(0, 0.6f, {1, 1}, {1.04f, 1.04f}, Ease::InOutQuad),
+           ScaleTween(0.6f, 0.6f, {1.04f, 1.04f}, {1, 1}, Ease::InOutQuad)},
+          ""},
+         {"End", 0.3f, false, {FadeTween(0, 0.3f, 1, 0)}, ""}},
+        {{"*", "End", "end", 1}},
+    });
+    return controller;
+}
+
 }  // namespace krugl

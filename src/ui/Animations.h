@@ -27,5 +27,6 @@ std::shared_ptr<const AnimatorController> CrooglBallAnimations();  // "Twinkle"
 std::shared_ptr<const AnimatorController> PortalAnimations();      // "Pulse"
 // Windows: "Show" pops in, "lor_exit" shrinks away and stays hidden.
 std::shared_ptr<const AnimatorController> PanelAnimations();
+std::shared_ptr<const AnimatorController> HintAnimations();  // bool "end" fades it out
 
 }  // namespace krugl

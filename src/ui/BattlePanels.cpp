@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "ui/Animations.h"
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 
@@ -65,12 +66,13 @@ void BuildSpellButtons(Scene& scene) {
 }
 
 void BuildFirstAnswerHint(Scene& scene) {
-    SceneObject& hint = MakePanel(scene, "FirstAnswerHint", {270, kSpellRowY - 66}, {290, 58}, style::kPaper, 16, kPanelZ + 5);
+    SceneObject& hint = MakePanel(scene, "FirstAnswerScreamer", {270, kSpellRowY - 66}, {290, 58}, style::kPaper, 16, kPanelZ + 5);
     hint.shape->outline = style::kInk;
     hint.shape->outlineWidth = 2;
     hint.shape->shadow = true;
     MakeText(scene, "FirstAnswerHintText", "Набери ответ и нажми\nзелёную кнопку!", {0, 0}, {264, 54},
              style::kTextSmall, style::kInk, kPanelZ + 6, &hint);
+    hint.AddAnimator().SetController(HintAnimations());
     hint.active = false;
 }
 

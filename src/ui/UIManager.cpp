@@ -18,7 +18,6 @@ constexpr const char* kWindowNames[] = {"EndWindow", "ContinueWindow", "FirstDea
 constexpr float kFirstDeathCloseDelay = 0.4f;
 constexpr const char* kPhrases[] = {"Второй шанс!", "Снова в бой!!", "Никогда не сдавайся!", "Только вперёд!"};
 constexpr const char* kMasterPhrase = "Мастер Джедай!";
-constexpr float kHintSeconds = 4;
 
 void SetText(Scene& scene, const char* name, const std::string& text) {
     if (SceneObject* o = scene.FindObject(name); o && o->text) o->text->text = text;
@@ -45,8 +44,10 @@ void UIManager::Start() {
         croogls->text->text = std::to_string(gameManager->data.croogls);
     CloseAll();
     ShowComboButton();
-    // The menu is not in the game yet: every scene opens on its battle.
+    // The menu is not in the game yet: every scene opens on its battle, so
+    // a stage is entered in every run.
     gameSettings->gameSessionStarted = true;
+    gameSettings->gameStartedOnce = true;
     BindButtons();
 }
 
@@ -116,7 +117,7 @@ void UIManager::GameContinues() {
     gameManager->HeartsActivating();
     player->PlayerMaxHPCount();
     gameManager->timeLeft = 14;
-    monster->ShowPanel(true);
+    monster->ShowPanel(monster->engaged);
     endWinComing = false;
     gameSettings->gameSessionPaused = false;
     if (player->figure->animator) player->figure->animator->SetBool("Slayed", false);
@@ -153,7 +154,10 @@ void UIManager::CloseFirstDeath() {
     });
 }
 
-void UIManager::NotificationNoManna() { SetText(scene(), "ContinueNotice", "Недостаточно кристаллов"); }
+void UIManager::NotificationNoManna() {
+    SetText(scene(), "ContinueNotice", "Не хватает кристаллов");
+    if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
+}
 
 void UIManager::updateParametersMenu() {
     if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
@@ -166,11 +170,12 @@ void UIManager::SetPlayerUIImage() {
     player->figure->tint = debuffed ? Color::Rgb(200, 200, 215) : Color{1, 1, 1, 1};
 }
 
+// Shown until the first right answer, which plays its ending.
 void UIManager::ShowFirstAnswerHint() {
-    SceneObject* hint = scene().FindObject("FirstAnswerHint");
+    SceneObject* hint = scene().FindObject("FirstAnswerScreamer");
     if (!hint) return;
     hint->active = true;
-    scene().sequences().Start(this).Wait(kHintSeconds).Then([hint] { hint->active = false; });
+    if (hint->animator) hint->animator->Play("Show");
 }
 
 void UIManager::Again() { scene().RequestLoad("Game"); }

@@ -2,6 +2,7 @@
 
 #include "battle/FightKit.h"
 #include "state/PrefKeys.h"
+#include "state/SaveManager.h"
 #include "ui/UIManager.h"
 
 using namespace krugl;
@@ -145,6 +146,56 @@ TEST_F(ContinueOffered, TooFewCrystalsKeepTheOfferAndDecliningLosesTheStage) {
     EXPECT_TRUE(kit.Get<UIManager>().endWindow);
     EXPECT_EQ(game.data.hearts, 3);
     EXPECT_EQ(kit.scene->FindObject("EndTitle")->text->text, "Поражение");
+}
+
+}  // namespace
+
+namespace {
+
+// A record saved right after the last heart went (the game was closed in
+// the death's pause) starts the next battle with its hearts refilled.
+TEST(Player, ABattleStartingWithNoHeartsGetsThreeBack) {
+    FightKit kit;
+    kit.Get<GameManager>().data.hearts = 0;
+    kit.Get<SaveManager>().Save();
+    kit.Begin();
+    EXPECT_EQ(kit.Get<GameManager>().data.hearts, 3);
+    EXPECT_EQ(kit.scene->FindObject("Heart0")->sprite->image, "icon_heart.svg");
+}
+
+// The last heart and the monster go in the same moment: the fallen player
+// stays put, and walks on to the next monster only after a continue.
+TEST_F(ContinueOffered, APlayerWhoFellWithHisMonsterWalksOnOnlyAfterAContinue) {
+    Player& player = kit.Get<Player>();
+    Monster& monster = kit.Get<Monster>();
+    kit.Get<GameSettings>().mobsOnStage = 10;  // another monster, not the portal, comes next
+    kit.Get<Damage>().playerDamage = 1e6f;
+    monster.ProcessHit();
+    const float x = player.figure->transform.position.x;
+    kit.Run(3);
+    EXPECT_EQ(player.figure->transform.position.x, x);
+    kit.Get<GameManager>().data.mana = 5;
+    ASSERT_TRUE(kit.scene->PressAction("GameManager.BuyGameContinue(5)"));
+    EXPECT_FALSE(monster.mobCanvas->active) << "the next monster is not reached yet";
+    kit.Run(6);
+    EXPECT_NEAR(player.figure->transform.position.x, monster.newPos.x - 5.5f, 0.5f);
+    EXPECT_TRUE(kit.Get<Hit>().canHit);
+    EXPECT_EQ(Read(kit.prefs, keys::PlayerDeathsCount), 2) << "one death, counted once";
+}
+
+TEST(Player, TheFirstArrivalShowsTheAnswerHintUntilTheFirstRightAnswer) {
+    FightKit kit;
+    SceneObject* hint = kit.scene->FindObject("FirstAnswerScreamer");
+    ASSERT_TRUE(hint->active);
+    kit.Run(5);
+    EXPECT_GT(hint->LookAlpha(), 0.9f);
+    MathManager& math = kit.Get<MathManager>();
+    for (char digit : std::to_string(math.correctAnswer)) math.EnterNumber(digit - '0');
+    math.CheckAnswer();
+    kit.Run(0.5f);
+    EXPECT_EQ(hint->LookAlpha(), 0);
+    EXPECT_EQ(kit.scene->FindObject("FirstAnswerHintText")->LookAlpha(), 0);
+    EXPECT_EQ(Read(kit.prefs, keys::FirstAnswerScreamer), 2);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ std::string FileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(Session, ANewInstallLandsInTheFirstBattleAndOnlyItCountsAsTheFirstLaunch) {
+TEST(Session, ANewInstallLandsInTheFirstBattleAndALaterLaunchKeepsItsRecord) {
     TempDir dir;
     const DriverRun run = RunDriver(dir.Path(),
                                     "frames 2\n"
@@ -36,9 +36,9 @@ TEST(Session, ANewInstallLandsInTheFirstBattleAndOnlyItCountsAsTheFirstLaunch) {
           "\"gameSessionStarted\":true", "\"stageNumber\":0", "\"maxTimeLeft\":30", "\"mobsOnStage\":3",
           "\"bossFirstMeet\":10", "\"timeLeft\":30", "\"dayNight\":2"})
         EXPECT_TRUE(Shows(first, fragment)) << fragment << " in " << first;
-    EXPECT_TRUE(Shows(first, "\"gameStartedOnce\":true")) << first;
-    EXPECT_TRUE(Shows(run.lines[4], "\"gameStartedOnce\":false")) << run.lines[4];
     EXPECT_TRUE(Shows(run.lines[4], "\"startReset\":1")) << run.lines[4];
+    // Until the menu comes, every launch enters its battle (and so plays the world's music).
+    EXPECT_TRUE(Shows(run.lines[4], "\"gameStartedOnce\":true")) << run.lines[4];
 
     // One MS-NRBF message: 560 bytes plus the library name's length prefix and text.
     const std::string save = FileBytes(dir.File("data/Game.dat"));

@@ -17,7 +17,7 @@ Color ObjectColour(const SceneObject& object) {
     Color colour = object.tint;
     if (object.button) colour = colour * (object.button->interactable ? object.button->color
                                                                      : object.button->disabledColor);
-    colour.a *= object.look.alpha;
+    colour.a *= object.LookAlpha();
     auto fade = object.material.find("_Fade");
     if (fade != object.material.end()) colour.a *= fade->second;
     return colour;
