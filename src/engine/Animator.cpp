@@ -1,5 +1,6 @@
 #include "engine/Animator.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -102,16 +103,24 @@ void Animator::FinishOrWrap() {
 
 namespace {
 
-// Index of the tween of `kind` that governs at `time`, or -1.
-int Governing(const std::vector<Tween>& tweens, Tween::Kind kind, float time) {
-    int started = -1, first = -1;
+constexpr int kTweenKinds = Tween::Frames + 1;
+
+// For each kind, the index of the tween that governs at `time`, or -1: the
+// last started one, else the one that starts first.
+std::array<int, kTweenKinds> Governing(const std::vector<Tween>& tweens, float time) {
+    std::array<int, kTweenKinds> started, first;
+    started.fill(-1);
+    first.fill(-1);
     for (int i = 0; i < static_cast<int>(tweens.size()); ++i) {
         const Tween& t = tweens[i];
-        if (t.kind != kind) continue;
-        if (t.start <= time && (started < 0 || t.start >= tweens[started].start)) started = i;
-        if (first < 0 || t.start < tweens[first].start) first = i;
+        int& s = started[t.kind];
+        int& f = first[t.kind];
+        if (t.start <= time && (s < 0 || t.start >= tweens[s].start)) s = i;
+        if (f < 0 || t.start < tweens[f].start) f = i;
     }
-    return started >= 0 ? started : first;
+    for (int k = 0; k < kTweenKinds; ++k)
+        if (started[k] < 0) started[k] = first[k];
+    return started;
 }
 
 float Progress(const Tween& t, float time) {
@@ -130,17 +139,18 @@ void Animator::ApplyLook(SceneObject& object) const {
         look.alpha == 1 && look.flash.a == 0)
         return;
     look = AnimatedLook{};
-    if (int i = Governing(tweens, Tween::Move, time_); i >= 0)
+    const std::array<int, kTweenKinds> governing = Governing(tweens, time_);
+    if (int i = governing[Tween::Move]; i >= 0)
         look.offset = Lerp(tweens[i].from, tweens[i].to, Progress(tweens[i], time_));
-    if (int i = Governing(tweens, Tween::Scale, time_); i >= 0)
+    if (int i = governing[Tween::Scale]; i >= 0)
         look.scale = Lerp(tweens[i].from, tweens[i].to, Progress(tweens[i], time_));
-    if (int i = Governing(tweens, Tween::Fade, time_); i >= 0)
+    if (int i = governing[Tween::Fade]; i >= 0)
         look.alpha = Lerp(tweens[i].fromValue, tweens[i].toValue, Progress(tweens[i], time_));
-    if (int i = Governing(tweens, Tween::Flash, time_); i >= 0) {
+    if (int i = governing[Tween::Flash]; i >= 0) {
         const Tween& t = tweens[i];
         look.flash = {t.color.r, t.color.g, t.color.b, Lerp(t.fromValue, t.toValue, Progress(t, time_))};
     }
-    if (int i = Governing(tweens, Tween::Frames, time_); i >= 0 && !tweens[i].frames.empty()) {
+    if (int i = governing[Tween::Frames]; i >= 0 && !tweens[i].frames.empty()) {
         const Tween& t = tweens[i];
         int count = static_cast<int>(t.frames.size());
         int index = static_cast<int>(Progress(t, time_) * count);
