@@ -50,7 +50,8 @@ void BuildDebuffOffer(Scene& scene, SceneObject& panel) {
              &offer);
     SceneObject& buy = MakeCaptionButton(scene, "DebafBuyButton", "Снять за 10", {0, 22}, {280, 56}, style::kSign,
                                          "GameManager.HeartsBuyMana", "", offer);
-    MakeIcon(scene, "DebafBuyIcon", "icon_crystal.svg", {118, 0}, 28, kWindowZ + 3, &buy);
+    scene.FindObject("DebafBuyButtonLabel")->transform.position.x = -12;
+    MakeIcon(scene, "DebafBuyIcon", "icon_crystal.svg", {110, 0}, 28, kWindowZ + 3, &buy);
     SceneObject& line = MakePanel(scene, "SepLineEnd", {0, 0}, {360, 4}, style::kLocked, 2, kWindowZ + 2, &panel);
     line.active = false;
 }
@@ -67,13 +68,14 @@ void BuildEndWindow(Scene& scene) {
 void BuildContinueWindow(Scene& scene) {
     SceneObject& panel = MakeWindow(scene, "ContinueWindow", {460, 380});
     MakeText(scene, "ContinueTitle", "Ещё один шанс?", {0, -130}, {420, 56}, 40, style::kInk, kWindowZ + 2, &panel);
-    MakeText(scene, "ContinueText", "Монстр почти повержен.\nПродолжить бой?", {0, -60}, {420, 70},
+    MakeText(scene, "ContinueText", "Можно встать и продолжить бой\nс того же места!", {0, -60}, {420, 70},
              style::kTextSmall, style::kInk, kWindowZ + 2, &panel);
     SceneObject& buy = MakeCaptionButton(scene, "ContinueBuyButton", "Продолжить за " + std::to_string(kContinuePrice),
                                          {0, 30}, {340, 72}, style::kSign,
                                          "GameManager.BuyGameContinue(" + std::to_string(kContinuePrice) + ")",
                                          "Return", panel);
-    MakeIcon(scene, "ContinueBuyIcon", "icon_crystal.svg", {150, 0}, 30, kWindowZ + 3, &buy);
+    scene.FindObject("ContinueBuyButtonLabel")->transform.position.x = -16;  // room for the crystal
+    MakeIcon(scene, "ContinueBuyIcon", "icon_crystal.svg", {142, 0}, 30, kWindowZ + 3, &buy);
     MakeCaptionButton(scene, "ContinueDeclineButton", "Нет, спасибо", {0, 120}, {340, 64}, style::kClear,
                       "UIManager.CloseContinueChance", "Escape", panel);
     MakeText(scene, "ContinueNotice", "", {0, 168}, {420, 28}, style::kTextSmall, style::kClearDark,
