@@ -50,6 +50,7 @@ void Monster::Start() {
     audio = scene().Find<AudioManager>();
     mobContainer = scene().FindObject("MobContainer");
     figure = scene().FindObject("MobFigure");
+    figureRestY = figure->transform.position.y;
     portal = scene().FindObject("Portal");
     mobCanvas = scene().FindObject("MobPanel");
     deathEffect = scene().FindObject("DeathEffect");

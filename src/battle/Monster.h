@@ -70,7 +70,8 @@ public:
     float damageUIPosX = 10, damageUIPosY = 70;
     int expBallNumber = 0;
     bool adLootShow = false;
-    bool engaged = false;  // the player stands at it and may answer
+    bool engaged = false;
+    float figureRestY = 0;  // where an ordinary monster's figure stands in its carrier  // the player stands at it and may answer
 
 private:
     void DamageUI(float damage);
@@ -82,6 +83,7 @@ private:
     void DeathEffect();
     void SetTypeFlag(int key);
     void ShowPicture(const std::string& image);
+    void SizeFigure(float scale);
     void RefreshPanel();
 
     GameManager* gameManager = nullptr;

@@ -21,6 +21,9 @@ constexpr float kBossFactor = 1.8f;
 constexpr float kFatFactor = 1.4f;
 constexpr float kTerribleFactor = 0.5f;
 constexpr std::size_t kFirstChernozemPictures = 10;
+// A boss stands a head taller than its followers, feet on the same ground.
+constexpr float kBossLook = 1.15f;
+constexpr float kFigureHalfHeight = 1.0f;
 
 // Ordinary monsters draw from 12 numbers on easy, 10 on hard and 8 on
 // impossible; the six types take the lowest six.
@@ -60,6 +63,7 @@ void Monster::MobClass() {
     if (portal) portal->active = mobClass == kPortal;
     if (figure) figure->active = mobClass != kPortal;
     if (mobClass == kPortal) return;
+    SizeFigure(mobClass == kBoss ? kBossLook : 1.0f);
 
     const Prefs& prefs = *services().prefs;
     const int world = Read(prefs, keys::WorldNumber);
@@ -85,6 +89,13 @@ void Monster::MobClass() {
         mobMaxHP *= kBossFactor;
         damage->mobClass = kBoss;
     }
+}
+
+void Monster::SizeFigure(float scale) {
+    if (!figure) return;
+    const float feet = figureRestY - kFigureHalfHeight;
+    figure->transform.scale = {scale, scale};
+    figure->transform.position.y = feet + kFigureHalfHeight * scale;
 }
 
 void Monster::SetType() {

@@ -23,16 +23,16 @@ constexpr float kSpellRowY = 494;
 constexpr float kSpellButtonSize = 56;
 
 void BuildMobPanel(Scene& scene) {
-    SceneObject& panel = MakePanel(scene, "MobPanel", {392, 266}, {272, 76}, style::kPanel, 18, kPanelZ);
+    SceneObject& panel = MakePanel(scene, "MobPanel", {392, 258}, {272, 72}, style::kPanel, 18, kPanelZ);
     panel.shape->shadow = true;
-    MakeText(scene, "MobNameText", "", {0, -22}, {256, 26}, 22, style::kWhite, kPanelZ + 1, &panel)
+    MakeText(scene, "MobNameText", "", {0, -20}, {256, 26}, 22, style::kWhite, kPanelZ + 1, &panel)
         .text->shrinkToFit = true;
     MakeText(scene, "MobTypeText", "", {0, 2}, {256, 22}, style::kTextSmall, style::kDigit, kPanelZ + 1, &panel)
         .text->bold = false;
-    MakePanel(scene, "MobHpBack", {0, 25}, {240, 18}, style::kTimerBack, 9, kPanelZ + 1, &panel);
-    SceneObject& fill = MakePanel(scene, "MobHpFill", {0, 25}, {240, 18}, style::kHpMob, 9, kPanelZ + 2, &panel);
+    MakePanel(scene, "MobHpBack", {0, 23}, {240, 18}, style::kTimerBack, 9, kPanelZ + 1, &panel);
+    SceneObject& fill = MakePanel(scene, "MobHpFill", {0, 23}, {240, 18}, style::kHpMob, 9, kPanelZ + 2, &panel);
     fill.fill = ImageFill{ImageFill::Horizontal, 1};
-    MakeText(scene, "MobHpText", "", {0, 25}, {240, 18}, 15, style::kWhite, kPanelZ + 3, &panel).text->outline = true;
+    MakeText(scene, "MobHpText", "", {0, 23}, {240, 18}, 15, style::kWhite, kPanelZ + 3, &panel).text->outline = true;
 }
 
 void BuildPlayerBar(Scene& scene) {

@@ -126,7 +126,7 @@ void BuildTaskAndAnswer(Scene& scene) {
 // The developer's test panel, shown in test mode only: the right answer
 // and a button that answers at once.
 void BuildTestPanel(Scene& scene) {
-    SceneObject& panel = MakePanel(scene, "TestPanel", {110, 266}, {200, 48}, style::kPaper, 16, kHudZ);
+    SceneObject& panel = MakePanel(scene, "TestPanel", {110, 258}, {200, 48}, style::kPaper, 16, kHudZ);
     panel.shape->outline = style::kInk;
     panel.shape->outlineWidth = 2;
     panel.active = false;

@@ -184,3 +184,24 @@ TEST(Lifecycle, AfterADeathThePlayerWalksOnAndTheNextMonsterEngages) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Roster, ABossStandsTallerOnTheSameGround) {
+    FightKit kit;
+    Monster& monster = kit.Get<Monster>();
+    GameSettings& settings = kit.Get<GameSettings>();
+    const auto feet = [&] { return monster.figure->transform.position.y - monster.figure->transform.scale.y; };
+    const float ordinaryFeet = feet();
+    ASSERT_EQ(monster.figure->transform.scale.y, 1);
+    settings.mobsOnStage = 5;
+    settings.bossFirstMeet = 1;
+    Slay(kit);
+    ASSERT_EQ(monster.mobClass, Monster::kBoss);
+    EXPECT_GT(monster.figure->transform.scale.y, 1);
+    EXPECT_NEAR(feet(), ordinaryFeet, 1e-5f);
+    Slay(kit);
+    EXPECT_EQ(monster.figure->transform.scale.y, 1);
+}
+
+}  // namespace
