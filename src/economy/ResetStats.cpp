@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
+#include "battle/Player.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
@@ -11,6 +12,7 @@ void ResetStats::Awake() {
     gameManager = scene().Find<GameManager>();
     gameSettings = scene().Find<GameSettings>();
     saveManager = scene().Find<SaveManager>();
+    player = scene().Find<Player>();
     Actions& actions = scene().actions();
     actions.Add("ResetStats.startReset", [this] { startReset(); });
     if (!gameSettings->testActive) return;
@@ -38,7 +40,7 @@ void ResetStats::SetStartValues() {
     d.vitality = 2;
     d.intelligence = 1;
     d.luck = 1;
-    d.remainingHP = baseHP + static_cast<float>(d.vitality) * gameManager->vitalityCoef;
+    d.remainingHP = player->baseHP + static_cast<float>(d.vitality) * gameManager->vitalityCoef;
     d.debaf = 1;
     d.hearts = 3;
     d.playerLvl = 1;

@@ -6,6 +6,7 @@ namespace krugl {
 class GameManager;
 class GameSettings;
 class SaveManager;
+class Player;
 
 // Gives a new record its first-start values and wipes all progress at the
 // start-up after the player asked for it; also the one-time day/night
@@ -21,7 +22,6 @@ public:
     void ResetBonusPurchase();
     void PassSomeLvls();
 
-    float baseHP = 14;  // the avatar's hit points before vitality
 
 private:
     void SetStartValues();
@@ -29,6 +29,7 @@ private:
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;
     SaveManager* saveManager = nullptr;
+    Player* player = nullptr;
 };
 
 }  // namespace krugl
