@@ -35,6 +35,7 @@ void Croogls::Start() {
     gameSettings = scene().Find<GameSettings>();
     audio = scene().Find<AudioManager>();
     collector = scene().FindObject("CrooglCollector");
+    counterText = scene().FindObject("CrooglText");
     bonusCroogls = gameManager->data.bonus_croogls;
     campainLvlCroogleBuff = gameSettings->campainLvlCroogleBuff;
     if (collector && collector->body)
@@ -44,7 +45,9 @@ void Croogls::Start() {
     PlaceCollector();
 }
 
+// Only balls in the air need the collector in its place.
 void Croogls::Update(float dt) {
+    if (balls_.empty()) return;
     PlaceCollector();
     Steer(dt);
 }
@@ -108,8 +111,8 @@ void Croogls::PickUp(SceneObject& ball) {
 }
 
 void Croogls::ShowTotal() {
-    if (SceneObject* text = scene().FindObject("CrooglText"); text && text->text)
-        text->text->text = std::to_string(gameManager->data.croogls);
+    if (counterText && counterText->text)
+        counterText->text->text = std::to_string(gameManager->data.croogls);
 }
 
 // The collector sits in the world right under the HUD's croogl counter.

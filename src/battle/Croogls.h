@@ -38,6 +38,7 @@ public:
     float mobMaxHPCoef = 0;
 
     SceneObject* collector = nullptr;
+    SceneObject* counterText = nullptr;  // the HUD's croogl count
 
 private:
     void ShowTotal();

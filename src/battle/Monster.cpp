@@ -15,6 +15,7 @@
 #include "ui/AudioManager.h"
 #include "ui/FloatingNumber.h"
 #include "ui/GameEvents.h"
+#include "ui/NumberText.h"
 #include "ui/Style.h"
 #include "ui/UIManager.h"
 
@@ -31,8 +32,6 @@ constexpr float kPixelsPerOffsetUnit = 1;
 
 // The view's jolt, in world units.
 constexpr float kShakeAmplitude = 0.12f;
-
-std::string Whole(float value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -54,6 +53,10 @@ void Monster::Start() {
     portal = scene().FindObject("Portal");
     mobCanvas = scene().FindObject("MobPanel");
     deathEffect = scene().FindObject("DeathEffect");
+    hpBar = scene().FindObject("MobHpFill");
+    hpText = scene().FindObject("MobHpText");
+    nameText = scene().FindObject("MobNameText");
+    typeLabel = scene().FindObject("MobTypeText");
     newPos = mobContainer->transform.position;
     campainLvlMobBuff = gameSettings->campainLvlMobBuff;
     mobParameters();
@@ -93,12 +96,12 @@ void Monster::DamageUI(float hitDamage) {
     gameManager->chatTextType = 0;
     const Vec2 at = scene().WorldToScreen(figure->WorldPosition()) +
                     Vec2{damageUIPosX, -damageUIPosY} * kPixelsPerOffsetUnit;
-    SceneObject& number = ShowFloatingNumber(scene(), *this, Whole(hitDamage), at, style::kGold);
+    SceneObject& number = ShowFloatingNumber(scene(), *this, WholeText(hitDamage), at, style::kGold);
     SendMessageToBattleLogAndGame(hitDamage, &number);
 }
 
 void Monster::SendMessageToBattleLogAndGame(float hitDamage, SceneObject* number) {
-    const std::string text = Whole(hitDamage);
+    const std::string text = WholeText(hitDamage);
     gameManager->SendMessageToChat(gameManager->playerName + " наносит " + text + " ед урона");
     if (damage->luckCritCoef == kLucky) {
         number->text->text = text + " !";
@@ -173,15 +176,15 @@ void Monster::ShowPanel(bool shown) {
 void Monster::ShakeCamera(float seconds) { scene().camera().Shake(kShakeAmplitude, seconds); }
 
 void Monster::MobHpBarUpdate() {
-    if (SceneObject* bar = scene().FindObject("MobHpFill"); bar && bar->fill)
-        bar->fill->amount = mobMaxHP > 0 ? std::max(0.0f, mobCurrentHP) / mobMaxHP : 0;
-    if (SceneObject* text = scene().FindObject("MobHpText"); text && text->text)
-        text->text->text = Whole(std::max(0.0f, mobCurrentHP)) + " / " + Whole(mobMaxHP);
+    if (hpBar && hpBar->fill)
+        hpBar->fill->amount = mobMaxHP > 0 ? std::max(0.0f, mobCurrentHP) / mobMaxHP : 0;
+    if (hpText && hpText->text)
+        hpText->text->text = WholeText(std::max(0.0f, mobCurrentHP)) + " / " + WholeText(mobMaxHP);
 }
 
 void Monster::RefreshPanel() {
-    if (SceneObject* name = scene().FindObject("MobNameText"); name && name->text) name->text->text = fullName;
-    if (SceneObject* type = scene().FindObject("MobTypeText"); type && type->text) type->text->text = typeText;
+    if (nameText && nameText->text) nameText->text->text = fullName;
+    if (typeLabel && typeLabel->text) typeLabel->text->text = typeText;
     MobHpBarUpdate();
 }
 

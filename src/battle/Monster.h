@@ -86,6 +86,10 @@ private:
     void SizeFigure(float scale);
     void RefreshPanel();
 
+    SceneObject* hpBar = nullptr;
+    SceneObject* hpText = nullptr;
+    SceneObject* nameText = nullptr;
+    SceneObject* typeLabel = nullptr;
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;
     Damage* damage = nullptr;

@@ -16,6 +16,7 @@
 #include "ui/AudioManager.h"
 #include "ui/FloatingNumber.h"
 #include "ui/GameEvents.h"
+#include "ui/NumberText.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
@@ -34,8 +35,6 @@ constexpr const char* kFootSteps = "Шаги трава";
 constexpr const char* kLostHeart = "icon_heart_empty.svg";
 constexpr const char* kFullHeart = "icon_heart.svg";
 constexpr Color kMonsterHitColour = Color::Rgb(255, 120, 120);
-
-std::string Whole(float value) { return std::to_string(static_cast<long long>(value)); }
 
 }  // namespace
 
@@ -56,6 +55,8 @@ void Player::Awake() {
     hpBar = scene().FindObject("HpFill");
     hpText = scene().FindObject("HpText");
     hpUpEffect = scene().FindObject("HpUpEffect");
+    comboGlow = scene().FindObject("ComboGlow");
+    comboHint = scene().FindObject("ComboHint");
 }
 
 void Player::Start() {
@@ -94,14 +95,14 @@ void Player::PlayerMaxHPCount() {
 }
 
 void Player::RefreshHpView() {
-    if (hpText && hpText->text) hpText->text->text = Whole(std::max(0.0f, playerCurrentHP)) + " / " + Whole(playerMaxHP);
+    if (hpText && hpText->text) hpText->text->text = WholeText(std::max(0.0f, playerCurrentHP)) + " / " + WholeText(playerMaxHP);
     if (hpBar && hpBar->fill) hpBar->fill->amount = playerMaxHP > 0 ? std::max(0.0f, playerCurrentHP) / playerMaxHP : 0;
 }
 
 void Player::RefreshHearts() {
     const int hearts = gameManager->data.hearts;
     for (int i = 0; i < 3; ++i)
-        if (SceneObject* icon = scene().FindObject("Heart" + std::to_string(i)); icon && icon->sprite)
+        if (SceneObject* icon = uiManager->heartIcons[i]; icon && icon->sprite)
             icon->sprite->image = i < hearts ? kFullHeart : kLostHeart;
 }
 
@@ -176,7 +177,7 @@ void Player::PortalStep() {
     camera.smoothTime = 0.3f * std::max(portalDamping_, 0.0f);
     const float x = figure->transform.position.x;
     if (x >= newPos.x - 0.3f) {
-        if (SceneObject* glow = scene().FindObject("ComboGlow")) glow->active = false;
+        if (comboGlow) comboGlow->active = false;
         scaleX -= 0.25f;
         figure->transform.scale = {std::max(scaleX, 0.0f), 1};
     }
@@ -217,7 +218,7 @@ void Player::MonsterPanelSequence() {
         Prefs& prefs = *services().prefs;
         if (Read(prefs, keys::ShowCombo) == 0 && Read(prefs, keys::Block(0, 0, 2)) == 1) {
             Write(prefs, keys::ShowCombo, 1);
-            if (SceneObject* hint = scene().FindObject("ComboHint")) hint->active = true;
+            if (comboHint) comboHint->active = true;
         }
     });
 }
@@ -230,7 +231,7 @@ void Player::ProcessHit() {
     RefreshHpView();
     FloatingDamage(hitDamage);
     gameManager->chatTextType = 1;
-    gameManager->SendMessageToChat(monster->mobSecondName + " наносит " + Whole(hitDamage) + " ед урона");
+    gameManager->SendMessageToChat(monster->mobSecondName + " наносит " + WholeText(hitDamage) + " ед урона");
     hit->AllowAnswers();
     Hearts();
     RefreshHpView();
@@ -240,7 +241,7 @@ void Player::ProcessHit() {
 
 void Player::FloatingDamage(float hitDamage) {
     const Vec2 at = scene().WorldToScreen(figure->WorldPosition()) + Vec2{-damageUIPosX, -damageUIPosY};
-    ShowFloatingNumber(scene(), *this, Whole(hitDamage), at, kMonsterHitColour);
+    ShowFloatingNumber(scene(), *this, WholeText(hitDamage), at, kMonsterHitColour);
 }
 
 void Player::Hearts() {

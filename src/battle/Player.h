@@ -88,6 +88,8 @@ private:
     SceneObject* hpBar = nullptr;
     SceneObject* hpText = nullptr;
     SceneObject* hpUpEffect = nullptr;
+    SceneObject* comboGlow = nullptr;
+    SceneObject* comboHint = nullptr;
     float portalScreenX_ = 0.5f;
     float portalDamping_ = 1.0f;
 };

@@ -5,6 +5,7 @@
 #include "battle/Hit.h"
 #include "battle/Monster.h"
 #include "battle/Player.h"
+#include "battle/Spells.h"
 #include "engine/Physics.h"
 #include "engine/Scene.h"
 #include "platform/Device.h"
@@ -15,28 +16,35 @@
 namespace krugl {
 namespace {
 
-struct Launcher {
-    const char* object;
+// What a player projectile's impact shows and sounds like, by the
+// projectile object's name.
+// The water splash shows a little ahead of where the bolt stopped.
+struct Impact {
+    const char* projectile;
+    const char* sound;
     const char* explosion;
+    Vec2 offset;
 };
-constexpr Launcher kPlayerProjectiles[] = {
-    {"water_0", "WaterExplode"}, {"water_1", "IceExplode"},       {"fire_0", "FireExplode"},
-    {"fire_1", "FireExplode"},   {"lightning_0", "AirExplode"}, {"lightning_1", "AirExplode"},
+constexpr Impact kImpacts[] = {
+    {"water_0", "water_spell_impact", "WaterExplode", {0.75f, 0.2f}},
+    {"water_1", "ice_spell_impact", "IceExplode", {0, 0}},
+    {"fire_0", "fire_spell_impact", "FireExplode", {0, 0}},
+    {"fire_1", "fire_spell_impact", "FireExplode", {0, 0}},
+    {"lightning_0", "lightning_spell_impact", "AirExplode", {0, 0}},
+    {"lightning_1", "lightning_spell_impact", "AirExplode", {0, 0}},
 };
-constexpr const char* kMobProjectiles[] = {"MobProjectile0", "MobProjectile1"};
-constexpr Vec2 kWaterExplodeOffset{0.75f, 0.2f};
+constexpr const char* kMobExplosion = "MobExplode";
+
+const Impact* FindImpact(const std::string& projectileName) {
+    for (const Impact& impact : kImpacts)
+        if (projectileName == impact.projectile) return &impact;
+    return nullptr;
+}
+
 constexpr float kShieldShardsSeconds = 3;
 constexpr int kShieldVibrationMs = 250;
 
 }  // namespace
-
-const char* Projectiles::ImpactSound(const std::string& name) {
-    if (name == "fire_0" || name == "fire_1") return "fire_spell_impact";
-    if (name == "water_0") return "water_spell_impact";
-    if (name == "water_1") return "ice_spell_impact";
-    if (name == "lightning_0" || name == "lightning_1") return "lightning_spell_impact";
-    return nullptr;
-}
 
 void Projectiles::Start() {
     hit = scene().Find<Hit>();
@@ -44,10 +52,14 @@ void Projectiles::Start() {
     player = scene().Find<Player>();
     mathManager = scene().Find<MathManager>();
     audio = scene().Find<AudioManager>();
-    for (const Launcher& l : kPlayerProjectiles)
-        if (SceneObject* o = scene().FindObject(l.object)) flights_.push_back({o, true, false, {}, l.explosion});
-    for (const char* name : kMobProjectiles)
-        if (SceneObject* o = scene().FindObject(name)) flights_.push_back({o, false, false, {}, "MobExplode"});
+    // The projectiles are the ones the spells and the monster's attack
+    // set flying.
+    const Spells& spells = *scene().Find<Spells>();
+    for (const auto* tier : {&spells.playerSpellTierOne, &spells._playerSpellTierTwo})
+        for (SceneObject* bolt : *tier)
+            if (bolt) flights_.push_back({bolt, true, false, {}});
+    for (SceneObject* goo : hit->mobProjectile)
+        if (goo) flights_.push_back({goo, false, false, {}});
     for (std::size_t i = 0; i < flights_.size(); ++i) {
         SceneObject& object = *flights_[i].object;
         object.active = false;
@@ -84,13 +96,12 @@ void Projectiles::Land(Flight& flight, SceneObject& target) {
 
 void Projectiles::PlayerProjectileLands(Flight& flight, SceneObject& target) {
     SceneObject& object = *flight.object;
-    Vec2 at = object.WorldPosition();
-    if (flight.explosion == "WaterExplode") at = at + kWaterExplodeOffset;
-    Effect(flight.explosion, at);
-    if (const char* sound = ImpactSound(object.name))
-        audio->Play(sound);
-    else
+    if (const Impact* impact = FindImpact(object.name)) {
+        Effect(impact->explosion, object.WorldPosition() + impact->offset);
+        audio->Play(impact->sound);
+    } else {
         services().log->Debug("Нет такого звука взрыва");
+    }
     // The shield stands in front of the monster: when a step brings the
     // projectile into both, the shield takes it.
     SceneObject* shield = hit->shield;
@@ -101,7 +112,7 @@ void Projectiles::PlayerProjectileLands(Flight& flight, SceneObject& target) {
 }
 
 void Projectiles::MobProjectileLands(Flight& flight) {
-    Effect(flight.explosion, flight.object->WorldPosition());
+    Effect(kMobExplosion, flight.object->WorldPosition());
     audio->Play("mob_spell_impact");
     if (!player->dead) player->ProcessHit();
 }

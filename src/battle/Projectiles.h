@@ -28,16 +28,12 @@ public:
     void Start() override;
     void Update(float dt) override;
 
-    // The impact sound of a player projectile, by the object's name.
-    static const char* ImpactSound(const std::string& projectileName);
-
 private:
     struct Flight {
         SceneObject* object = nullptr;
         bool fromPlayer = false;
         bool moving = false;
         Vec2 start;
-        std::string explosion;
     };
     void Launch(Flight& flight);
     void Land(Flight& flight, SceneObject& target);

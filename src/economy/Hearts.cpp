@@ -1,6 +1,4 @@
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "battle/GameManager.h"
@@ -10,6 +8,7 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/NumberText.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
@@ -17,19 +16,6 @@ namespace {
 
 constexpr int kFullHearts = 3;
 constexpr int kNextStageScore = 80;
-constexpr const char* kFullHeart = "icon_heart.svg";
-// Enough decimals to bring back any finite float, the smallest included.
-constexpr int kMaxDecimals = 45;
-
-// The fewest decimals that read back as the same float: 52, 52.5.
-std::string PlainNumber(float value) {
-    char text[128];
-    for (int decimals = 0;; ++decimals) {
-        std::snprintf(text, sizeof text, "%.*f", decimals, double(value));
-        if (std::strtof(text, nullptr) == value || decimals == kMaxDecimals) return text;
-    }
-}
-
 void SetText(SceneObject* label, const std::string& text) {
     if (label != nullptr && label->text) label->text->text = text;
 }
@@ -54,15 +40,11 @@ void GameManager::HeartsActivating() {
     data.hearts = kFullHearts;
     saveManager->Save();
     UIManager* ui = scene().Find<UIManager>();
-    Player* player = scene().Find<Player>();
-    if (player != nullptr) player->RefreshHearts();
+    if (Player* player = scene().Find<Player>()) player->RefreshHearts();
     if (ui == nullptr) return;
     MakeUsable(ui->again);
     const int stageScore = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, gameSettings->stageNumber));
     if (gameSettings->gameType == 0 && stageScore >= kNextStageScore) MakeUsable(ui->goNext);
-    if (player == nullptr)
-        for (SceneObject* icon : ui->heartIcons)
-            if (icon != nullptr && icon->sprite) icon->sprite->image = kFullHeart;
     SetText(ui->crooglsInMenuText, std::to_string(data.croogls) + " круглов");
 }
 
@@ -103,7 +85,7 @@ void GameManager::UpdateWindowsHP() {
     else if (justDied)
         shownHP = debuffedMax;
     if (UIManager* ui = scene().Find<UIManager>())
-        SetText(ui->playerHPWinDefeatText, PlainNumber(shownHP) + " / " + PlainNumber(shownMax) + " ед здоровья");
+        SetText(ui->playerHPWinDefeatText, PlainNumberText(shownHP) + " / " + PlainNumberText(shownMax) + " ед здоровья");
     if (justDied) data.remainingHP = debuffedMax;
     player->playerMaxHP = debuffedMax;
 }

@@ -1,13 +1,11 @@
 #include "ui/GameEvents.h"
 
-#include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "engine/Scene.h"
 
 namespace krugl {
 
 void GameEvents::Start() {
-    gameSettings = scene().Find<GameSettings>();
     player = scene().Find<Player>();
 }
 

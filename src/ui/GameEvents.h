@@ -3,7 +3,6 @@
 
 namespace krugl {
 
-class GameSettings;
 class Player;
 
 // Story events: what follows when the player has faded in at a stage's
@@ -15,7 +14,6 @@ public:
     void StartPlayerMonologueAfterMonsterSlayed(int mobClass);
 
 private:
-    GameSettings* gameSettings = nullptr;
     Player* player = nullptr;
 };
 

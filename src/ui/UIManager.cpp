@@ -32,13 +32,13 @@ void UIManager::Awake() {
     gameSettings = scene().Find<GameSettings>();
     player = scene().Find<Player>();
     monster = scene().Find<Monster>();
+    for (int i = 0; i < 3; ++i) heartIcons[i] = scene().FindObject("Heart" + std::to_string(i));
 }
 
 void UIManager::Start() {
     again = scene().FindObject("AgainButton");
     manaInGameText = scene().FindObject("CrystalText");
     playerHPWinDefeatText = scene().FindObject("EndHpText");
-    for (int i = 0; i < 3; ++i) heartIcons[i] = scene().FindObject("Heart" + std::to_string(i));
     if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
     if (SceneObject* croogls = scene().FindObject("CrooglText"); croogls && croogls->text)
         croogls->text->text = std::to_string(gameManager->data.croogls);
