@@ -10,6 +10,7 @@
 #include "economy/HeartsTimer.h"
 #include "engine/Scene.h"
 #include "state/DataMembers.h"
+#include "state/PrefKeys.h"
 #include "tasks/MathManager.h"
 
 namespace krugl {
@@ -80,9 +81,19 @@ std::string DamageJson(const Damage& d) {
     return json.Str();
 }
 
-// The window shown, by its object's name; "" when none is.
+// Every stage key that holds a score or a win count, by name.
+std::string StageKeysJson(const Prefs& prefs) {
+    JsonObject json;
+    for (int d = 0; d < keys::kDifficultyCount; ++d)
+        for (auto list : {keys::StageScoreList(d), keys::StagePassList(d)})
+            for (const IntKey& key : list)
+                if (const int value = Read(prefs, key); value != 0) json.Add(key.name, value);
+    return json.Str();
+}
+
+// The top-most window shown, by its object's name; "" when none is.
 std::string OpenWindow(const Scene& scene) {
-    for (const char* name : {"EndWindow", "ContinueWindow", "FirstDeathWindow"})
+    for (const char* name : {"CampaignWindow", "EndWindow", "ContinueWindow", "FirstDeathWindow"})
         if (const SceneObject* w = scene.FindObject(name); w && w->ActiveInHierarchy()) return name;
     return "";
 }
@@ -95,6 +106,8 @@ void AddGameState(const Scene& scene, JsonObject& state) {
         state.AddRaw("timeLeft", JsonFloat(game->timeLeft));
         state.AddRaw("rightAnswers", JsonFloat(game->rightAnswers));
         state.AddRaw("wrongAnswers", JsonFloat(game->wrongAnswers));
+        state.AddRaw("sessionScore", JsonFloat(game->sessionScore));
+        state.Add("sessionCrooglsRecieved", game->sessionCrooglsRecieved).Add("starBonus", game->starBonus);
         state.AddRaw("battleLog", BattleLogJson(*game));
     }
     if (const auto* settings = scene.Find<GameSettings>()) state.AddRaw("settings", SettingsJson(*settings));
@@ -111,6 +124,7 @@ void AddGameState(const Scene& scene, JsonObject& state) {
         state.Add("heartsTimerActive", timer->heartsTimerActive);
     }
     state.Add("window", OpenWindow(scene));
+    if (const Prefs* prefs = scene.services().prefs) state.AddRaw("stageKeys", StageKeysJson(*prefs));
 }
 
 }  // namespace krugl

@@ -42,6 +42,15 @@ public:
     void BuyGameContinue(int price);
     void UpdateWindowsHP();
 
+    // The end of a session: victory or defeat, score, stars, the star
+    // bonus and the stage's progress keys; saves the record.
+    void SessionResult();
+    void EndWindowUpdates();
+    void BonusStarsCroogls();
+    void SetStarsInEndWindow();
+    void CountAndSaveStageProgress(int stage);
+    void NextStageBtnDisable();
+
     Data data;
     std::string playerName;
     float gameTime = 0;
@@ -49,6 +58,8 @@ public:
     float staticTimer = 0;
     float rightAnswers = 0;  // this session's answers
     float wrongAnswers = 0;
+    float totalAnswers = 0;
+    float sessionScore = 0;
     int maxMessages = 18;
     int chatTextType = 0;
     std::vector<Message> messageList;
@@ -61,6 +72,7 @@ public:
     float mobMaxHP = 0;  // the slain monster's, while its croogls are counted
     int debafPrice = 10;
     int sessionCrooglsRecieved = 0;
+    int starBonus = 0;
 
 private:
     void Timer(float dt);

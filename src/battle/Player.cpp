@@ -315,7 +315,7 @@ void Player::CanHitAfterChance() {
 
 void Player::ShowEndWindow() {
     if (playerCurrentHP > 0 && !dead) {
-        scene().sequences().Start(this).Wait(kWinWait).Then([this] { uiManager->ShowEndWindow(true); });
+        scene().sequences().Start(this).Wait(kWinWait).Then([this] { uiManager->ShowOrCloseSessionEndWindow(); });
         return;
     }
     scene().sequences().Start(this).Wait(kDeathWait).Then([this] { AfterDeath(); });
@@ -334,7 +334,7 @@ void Player::AfterDeath() {
     } else if (gameSettings->mobsSlayed < mobsSlayedToHaveContinueChance) {
         gameManager->HeartsActivating();
         Write(prefs, keys::PlayerDeathsCount, deaths + 1);
-        uiManager->ShowEndWindow(false);
+        uiManager->ShowOrCloseSessionEndWindow();
     } else {
         Write(prefs, keys::PlayerDeathsCount, deaths + 1);
         currentGameDeathsCount += 1;

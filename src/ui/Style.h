@@ -17,6 +17,7 @@ inline constexpr Color kTimerBack = Color::Rgb(60, 44, 100);
 inline constexpr Color kTimerFill = Color::Rgb(255, 176, 59);
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kGold = Color::Rgb(255, 200, 60);
+inline constexpr Color kBonus = Color::Rgb(214, 140, 0);
 inline constexpr Color kHpMob = Color::Rgb(235, 90, 90);
 inline constexpr Color kHpPlayer = Color::Rgb(110, 220, 120);
 inline constexpr Color kBackdrop = Color::Rgb(20, 12, 40, 0.55f);

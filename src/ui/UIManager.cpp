@@ -8,6 +8,7 @@
 #include "battle/Player.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
+#include "state/SaveManager.h"
 #include "ui/AudioManager.h"
 #include "ui/BtnSound.h"
 
@@ -16,11 +17,18 @@ namespace {
 
 constexpr const char* kWindowNames[] = {"EndWindow", "ContinueWindow", "FirstDeathWindow"};
 constexpr float kFirstDeathCloseDelay = 0.4f;
+constexpr int kReplayScore = 59;
+constexpr int kLastStage = 35;
+constexpr Color kReplayTint{0.34f, 1, 0, 1};
 constexpr const char* kPhrases[] = {"Второй шанс!", "Снова в бой!!", "Никогда не сдавайся!", "Только вперёд!"};
 constexpr const char* kMasterPhrase = "Мастер Джедай!";
 
 void SetText(Scene& scene, const char* name, const std::string& text) {
     if (SceneObject* o = scene.FindObject(name); o && o->text) o->text->text = text;
+}
+
+void SetUsable(SceneObject* button, bool usable) {
+    if (button != nullptr && button->button) button->button->interactable = usable;
 }
 
 }  // namespace
@@ -37,6 +45,7 @@ void UIManager::Awake() {
 
 void UIManager::Start() {
     again = scene().FindObject("AgainButton");
+    goNext = scene().FindObject("NextButton");
     manaInGameText = scene().FindObject("CrystalText");
     playerHPWinDefeatText = scene().FindObject("EndHpText");
     if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
@@ -96,13 +105,27 @@ void UIManager::Open(const char* window) {
     if (auto* audio = scene().Find<AudioManager>()) audio->Stop("Шаги трава");
 }
 
-void UIManager::ShowEndWindow(bool victory) {
+void UIManager::ShowOrCloseSessionEndWindow() {
+    if (endWindow) return;
     Open("EndWindow");
-    endWindow = true;
+    gameSettings->gameSessionStarted = false;
     gameSettings->gameSessionPaused = true;
-    SetText(scene(), "EndTitle", victory ? "Победа!" : "Поражение");
-    if (auto* audio = scene().Find<AudioManager>()) audio->Play(victory ? "Победа" : "Поражение");
-    gameManager->UpdateWindowsHP();
+    gameManager->SessionResult();
+    GateNextStage();
+    endWindow = true;
+    if (auto* save = scene().Find<SaveManager>()) save->Save();
+}
+
+// A stage played below 60 is better replayed than left behind; the last
+// stage of the map and a FastRun have no next stage.
+void UIManager::GateNextStage() {
+    const int stage = gameSettings->stageNumber;
+    const int best = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, stage));
+    if (best <= kReplayScore) {
+        SetUsable(goNext, false);
+        if (again && again->button) again->button->color = kReplayTint;
+    }
+    if (gameSettings->gameType != 0 || stage >= kLastStage) SetUsable(goNext, false);
 }
 
 void UIManager::OpenContinueChance() {
@@ -132,7 +155,7 @@ void UIManager::CloseContinueChance() {
     CloseAll();
     gameSettings->gameSessionPaused = false;
     gameManager->HeartsActivating();
-    ShowEndWindow(false);
+    ShowOrCloseSessionEndWindow();
 }
 
 void UIManager::ShowFirstDeath() {
@@ -150,7 +173,7 @@ void UIManager::CloseFirstDeath() {
         Prefs& prefs = *services().prefs;
         Write(prefs, keys::PlayerDeathsCount, Read(prefs, keys::PlayerDeathsCount) + 1);
         gameManager->HeartsActivating();
-        ShowEndWindow(false);
+        ShowOrCloseSessionEndWindow();
     });
 }
 
@@ -160,6 +183,8 @@ void UIManager::NotificationNoManna() {
 }
 
 void UIManager::updateParametersMenu() {
+    if (SceneObject* croogls = scene().FindObject("CrooglText"); croogls && croogls->text)
+        croogls->text->text = std::to_string(gameManager->data.croogls);
     if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
 }
 

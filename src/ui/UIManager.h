@@ -22,9 +22,9 @@ public:
     void Awake() override;
     void Start() override;
 
-    // Opens the session end window: a win when the player reached the
-    // portal, else a defeat.
-    void ShowEndWindow(bool victory);
+    // Opens the session end window once per session, with the session's
+    // result.
+    void ShowOrCloseSessionEndWindow();
     void OpenContinueChance();
     void GameContinues();
     void CloseContinueChance();
@@ -51,6 +51,7 @@ private:
     void CloseAll();
     void BindButtons();
     void ShowComboButton();
+    void GateNextStage();
 
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;

@@ -76,7 +76,10 @@ TEST(Battle, APerfectBotPlaysStageZeroToThePortal) {
     EXPECT_EQ(Number(saved, "mobsSlayed"), 3) << saved;
     const long gained = Number(saved, "croogls") - Number(start, "croogls");
     EXPECT_GE(gained, 9) << saved;  // three deaths of at least three one-croogl balls
-    EXPECT_EQ(Number(saved, "crooglsReceived") - Number(start, "crooglsReceived"), gained) << saved;
+    // A perfect score adds its star bonus on top of the balls picked up.
+    const long picked = Number(saved, "crooglsReceived") - Number(start, "crooglsReceived");
+    EXPECT_GT(Number(end, "starBonus"), 0) << end;
+    EXPECT_EQ(picked + Number(end, "starBonus"), gained) << saved;
     EXPECT_EQ(Number(saved, "hearts"), 3) << saved;
 }
 

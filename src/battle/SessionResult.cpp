@@ -1,0 +1,126 @@
+#include <cmath>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "battle/Player.h"
+#include "engine/Scene.h"
+#include "platform/Random.h"
+#include "state/PrefKeys.h"
+#include "state/SaveManager.h"
+#include "ui/AudioManager.h"
+#include "ui/UIManager.h"
+
+namespace krugl {
+namespace {
+
+constexpr Color kDefeatColour{0.82f, 0.17f, 0.27f, 1};
+constexpr Color kStageMapTint{0.34f, 1, 0, 1};
+constexpr int kNextStageScore = 80;
+constexpr const char* kStarPictures[] = {"stars_0.svg", "stars_1.svg", "stars_2.svg", "stars_3.svg"};
+
+// Star-bonus factor ranges by score band (60-79, 80-99, 100) and
+// difficulty (easy, hard, impossible or other).
+struct FactorRange {
+    float lo, hi;
+};
+constexpr FactorRange kStarBonus[3][3] = {
+    {{0.05f, 0.15f}, {0.15f, 0.25f}, {0.25f, 0.35f}},
+    {{0.2f, 0.3f}, {0.4f, 0.6f}, {0.9f, 1.1f}},
+    {{0.4f, 0.6f}, {0.9f, 1.1f}, {1.4f, 1.6f}},
+};
+
+void SetText(Scene& scene, const char* name, const std::string& text, const Color* colour = nullptr) {
+    SceneObject* o = scene.FindObject(name);
+    if (o == nullptr || !o->text) return;
+    o->text->text = text;
+    if (colour != nullptr) o->text->color = *colour;
+}
+
+void SetUsable(SceneObject* button, bool usable) {
+    if (button != nullptr && button->button) button->button->interactable = usable;
+}
+
+int ScoreBand(float score) { return score >= 100 ? 2 : score >= 80 ? 1 : 0; }
+
+}  // namespace
+
+void GameManager::SessionResult() {
+    const int stage = gameSettings->stageNumber;
+    EndWindowUpdates();
+    UIManager* ui = scene().Find<UIManager>();
+    AudioManager* audio = scene().Find<AudioManager>();
+    Prefs& prefs = *services().prefs;
+    if (gameSettings->mobsSlayed == gameSettings->mobsOnStage) {
+        SetStarsInEndWindow();
+        if (gameSettings->gameType == 1) {
+            SetText(scene(), "EndTitle", "Победа");
+            Write(prefs, keys::CompletedFustRuns, Read(prefs, keys::CompletedFustRuns) + 1);
+        } else {
+            SetText(scene(), "EndTitle", "Победа!");
+            const IntKey wins = keys::StagePasses(gameSettings->difLvl, stage);
+            if (!wins.name.empty()) Write(prefs, wins, Read(prefs, wins) + 1);
+            if (data.latestStage < stage) data.latestStage = stage;
+            CountAndSaveStageProgress(stage);
+        }
+        if (audio) audio->Play("Победа");
+    } else {
+        SetText(scene(), "EndTitle", "Поражение", &kDefeatColour);
+        if (ui) SetUsable(ui->goNext, false);
+        if (audio) audio->Play("Поражение");
+    }
+    saveManager->Save();
+}
+
+void GameManager::EndWindowUpdates() {
+    if (Player* player = scene().Find<Player>()) data.remainingHP = player->playerCurrentHP;
+    UpdateWindowsHP();
+    if (UIManager* ui = scene().Find<UIManager>()) ui->SetPlayerUIImage();
+    SetText(scene(), "EndCrooglsText", std::to_string(sessionCrooglsRecieved));
+    totalAnswers = rightAnswers + wrongAnswers;
+    sessionScore = totalAnswers > 0 ? std::nearbyint(rightAnswers / totalAnswers * 100.0f) : 0.0f;
+    SetText(scene(), "EndScoreText", std::to_string(int(sessionScore)) + "%");
+    BonusStarsCroogls();
+}
+
+void GameManager::BonusStarsCroogls() {
+    starBonus = 0;
+    if (sessionScore >= 60) {
+        const int difficulty = gameSettings->difLvl == 0 || gameSettings->difLvl == 1 ? gameSettings->difLvl : 2;
+        const FactorRange range = kStarBonus[ScoreBand(sessionScore)][difficulty];
+        const float factor = services().random->Range(range.lo, range.hi);
+        starBonus = int(std::nearbyint(factor * float(sessionCrooglsRecieved)));
+        data.croogls += starBonus;
+    }
+    SetText(scene(), "EndBonusText", starBonus == 0 ? "0" : "+" + std::to_string(starBonus));
+    if (UIManager* ui = scene().Find<UIManager>()) ui->updateParametersMenu();
+}
+
+void GameManager::SetStarsInEndWindow() {
+    SceneObject* stars = scene().FindObject("EndStars");
+    if (stars == nullptr || !stars->sprite) return;
+    const int index = sessionScore >= 100 ? 3 : sessionScore >= 80 ? 2 : sessionScore >= 60 ? 1 : 0;
+    stars->sprite->image = kStarPictures[index];
+    stars->active = true;
+}
+
+void GameManager::CountAndSaveStageProgress(int stage) {
+    Prefs& prefs = *services().prefs;
+    const IntKey best = keys::StageScore(gameSettings->difLvl, stage);
+    if (best.name.empty() || Read(prefs, best) >= int(sessionScore)) return;
+    Write(prefs, best, int(sessionScore));
+    if (sessionScore < kNextStageScore) return;
+    SceneObject* next = scene().FindObject("LvlBtn" + std::to_string(stage + 1));
+    if (next == nullptr) return;
+    SetUsable(next, true);
+    if (!next->Children().empty()) next->Children().front()->active = true;
+}
+
+void GameManager::NextStageBtnDisable() {
+    UIManager* ui = scene().Find<UIManager>();
+    if (ui == nullptr) return;
+    SetUsable(ui->goNext, false);
+    if (SceneObject* map = scene().FindObject("MapButton"); map && map->button) map->button->color = kStageMapTint;
+}
+
+}  // namespace krugl
