@@ -41,6 +41,8 @@ void UIManager::Awake() {
     player = scene().Find<Player>();
     monster = scene().Find<Monster>();
     for (int i = 0; i < 3; ++i) heartIcons[i] = scene().FindObject("Heart" + std::to_string(i));
+    // The light phase moves on at this load's start when the option is on.
+    gameSettings->dayNightEnabled = gameManager->data.dayNight == 1;
 }
 
 void UIManager::Start() {
@@ -125,7 +127,8 @@ void UIManager::GateNextStage() {
         SetUsable(goNext, false);
         if (again && again->button) again->button->color = kReplayTint;
     }
-    if (gameSettings->gameType != 0 || stage >= kLastStage) SetUsable(goNext, false);
+    if (gameSettings->gameType != 0) SetUsable(goNext, false);
+    if (stage >= kLastStage) gameManager->NextStageBtnDisable();
 }
 
 void UIManager::OpenContinueChance() {

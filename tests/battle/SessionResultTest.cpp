@@ -117,11 +117,11 @@ TEST(SessionResult, TheNextStageWaitsForSixtyAndTheMapEnds) {
     struct Case {
         int stage;
         float right, wrong;
-        bool next, replayTinted;
+        bool next, replayTinted, mapTinted;
     } const cases[] = {
-        {2, 3, 2, true, false},   // 60
-        {2, 3, 3, false, true},   // 50
-        {35, 3, 0, false, false},  // the last stage
+        {2, 3, 2, true, false, false},   // 60
+        {2, 3, 3, false, true, false},   // 50
+        {35, 3, 0, false, false, true},  // the last stage
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stage);
@@ -130,6 +130,8 @@ TEST(SessionResult, TheNextStageWaitsForSixtyAndTheMapEnds) {
         EXPECT_EQ(kit.Usable("NextButton"), c.next);
         const Color again = kit.scene->FindObject("AgainButton")->button->color;
         EXPECT_EQ(again.r == 0.34f && again.g == 1.0f, c.replayTinted);
+        const Color map = kit.scene->FindObject("MapButton")->button->color;
+        EXPECT_EQ(map.r == 0.34f && map.g == 1.0f, c.mapTinted);
     }
 }
 
