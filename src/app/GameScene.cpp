@@ -15,14 +15,21 @@
 #include "economy/ResetStats.h"
 #include "engine/Scene.h"
 #include "state/SaveManager.h"
+#include "tasks/LvlSelect.h"
 #include "tasks/MathManager.h"
 #include "tasks/NotMainGameStaff.h"
 #include "ui/AudioManager.h"
 #include "ui/BattleScreen.h"
 #include "ui/BtnSound.h"
+#include "ui/CameraFollow.h"
 #include "ui/GameEvents.h"
+#include "ui/GlobalLightSettings.h"
+#include "ui/ParallaxBackground.h"
+#include "ui/ScreenResolution.h"
 #include "ui/Sounds.h"
 #include "ui/UIManager.h"
+#include "ui/Weather.h"
+#include "ui/Worlds.h"
 
 namespace krugl {
 
@@ -32,12 +39,21 @@ namespace krugl {
 //  - the battle start (GameManager) before the monster's set-up and the
 //    first task, which read the session values it derives;
 //  - the debuff timer before the player, who sizes his hit points by a
-//    debuff the timer may just have lifted.
+//    debuff the timer may just have lifted;
+//  - the light phase before the world choice, which colours the monster's
+//    name by it, and the world choice before the battle start, which
+//    reads the world;
+//  - the weather last, after the music stopped every ambience.
 void BuildGameScene(Scene& scene, bool testMode) {
     BuildBattleScreen(scene);
     scene.Add<ResetStats>();
     scene.Add<GameSettings>().testActive = testMode;
     scene.Add<AudioManager>();
+    scene.Add<GlobalLightSettings>();
+    scene.Add<Worlds>();
+    scene.Add<ScreenResolution>();
+    scene.Add<CameraFollow>();
+    scene.Add<ParallaxBackground>();
     scene.Add<GameManager>();
     scene.Add<SaveManager>();
     scene.Add<RandomManager>();
@@ -51,11 +67,13 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<Player>();
     scene.Add<Projectiles>();
     scene.Add<UIManager>();
+    scene.Add<LvlSelect>();
     scene.Add<GameEvents>();
     scene.Add<NotMainGameStaff>();
     scene.Add<MathManager>();
     scene.Add<BtnSound>();
     scene.Add<Sounds>();
+    scene.Add<Weather>();
 }
 
 }  // namespace krugl

@@ -28,7 +28,10 @@ void GameSettings::Awake() {
     }
 }
 
-void GameSettings::Start() { SetDayNight(); }
+void GameSettings::Start() {
+    SetDayNight();
+    dayNightFresh = true;
+}
 
 void GameSettings::FirstGameStart() {
     gameType = 0;

@@ -27,6 +27,9 @@ public:
     bool gameStartedOnce = false;
     bool dayNightEnabled = false;
     int dayNight = 0;
+    // Set with the run's first phase; the light settings of that first
+    // scene take the phase as it is and clear it, later loads advance it.
+    bool dayNightFresh = false;
     int sounds = 0;
     int gameType = 0;  // 0 campaign, 1 FastRun
     int stageNumber = 0;

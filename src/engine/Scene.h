@@ -17,7 +17,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sequences.h"
 #include "engine/Time.h"
-#include "engine/Weather.h"
+#include "engine/WeatherEffect.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 
@@ -132,16 +132,19 @@ public:
         return loadRequest_ ? loadRequest_(sceneName, background) : false;
     }
     void SetLoadRequest(std::function<bool(const std::string&, bool)> request) { loadRequest_ = std::move(request); }
+    // True while a load asked for is not yet done.
+    bool LoadPending() const { return loadPending_ ? loadPending_() : false; }
+    void SetLoadPendingQuery(std::function<bool()> query) { loadPending_ = std::move(query); }
 
     Actions& actions() { return actions_; }
     Sequences& sequences() { return sequences_; }
     Physics& physics() { return physics_; }
     Camera& camera() { return camera_; }
     Lighting& lighting() { return lighting_; }
-    Weather& weather() { return weather_; }
+    WeatherEffect& weather() { return weather_; }
     const Camera& camera() const { return camera_; }
     const Lighting& lighting() const { return lighting_; }
-    const Weather& weather() const { return weather_; }
+    const WeatherEffect& weather() const { return weather_; }
 
     // The screen rectangle (top-left, size) an object covers, for hit tests.
     struct Rect {
@@ -193,9 +196,10 @@ private:
     Physics physics_;
     Camera camera_;
     Lighting lighting_;
-    Weather weather_;
+    WeatherEffect weather_;
     Random ownVisualRandom_;
     std::function<bool(const std::string&, bool)> loadRequest_;  // when the services bring none
+    std::function<bool()> loadPending_;
 };
 
 // Components that live across scene loads, held outside any scene.

@@ -41,6 +41,7 @@ bool SceneManager::Request(const std::string& name, bool background) {
 std::unique_ptr<Scene> SceneManager::Build(const std::string& name) {
     auto scene = std::make_unique<Scene>(name, services_, time_, &survivors_);
     scene->SetLoadRequest([this](const std::string& next, bool background) { return Request(next, background); });
+    scene->SetLoadPendingQuery([this] { return LoadPending(); });
     builders_.at(name)(*scene);
     return scene;
 }

@@ -9,6 +9,7 @@
 #include "ui/BattlePanels.h"
 #include "ui/BattleWindows.h"
 #include "ui/BattleWorld.h"
+#include "ui/StageMapWindow.h"
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 
@@ -151,6 +152,7 @@ void BuildBattleScreen(Scene& scene) {
     BuildTestPanel(scene);
     BuildBattlePanels(scene);
     BuildBattleWindows(scene);
+    BuildStageMapWindow(scene);
 }
 
 }  // namespace krugl

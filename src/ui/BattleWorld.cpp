@@ -10,30 +10,58 @@
 namespace krugl {
 namespace {
 
-// The camera shows 13 units of height; the band above the pad shows the
-// player and the monster 5.5 units apart.
-constexpr float kOrthographicSize = 6.5f;
+// The camera shows 14 units of height (the screen framing sets it, the
+// same on every screen of ours); the band above the pad shows the player
+// and the monster 5.5 units apart.
+constexpr float kOrthographicSize = 7.0f;
 constexpr float kGroundY = 0.4f;
-constexpr float kCameraY = 0.1f;
 // The player stands left of the view's centre, facing the monster.
-constexpr float kPlayerLeftOfCentre = 2.75f;
+constexpr float kPlayerLeftOfCentre = 2.9f;
 constexpr float kPlayerStartX = 0;
 // Far enough that the first walk gathers speed before it brakes.
 constexpr float kFirstMonsterX = 12;
-constexpr float kTileWidth = 11.25f;
-constexpr int kTiles = 12;  // the whole path of the longest stage
 
+// A parallax layer: three copies of a seamless tile side by side, so that
+// the layer can jump by a tile unseen. `y` is in the layer's world.
 struct Layer {
+    const char* name;
     const char* image;
-    float y, height;
+    float y;
+    Vec2 tile;
     int z;
 };
-constexpr Layer kZeleneraLayers[] = {
-    {"bg_zel_sky.svg", 2.6f, 7.5f, 0},
-    {"bg_zel_far.svg", 2.2f, 7.5f, 1},
-    {"bg_zel_mid.svg", 2.0f, 7.5f, 2},
-    {"bg_zel_ground.svg", kGroundY - 0.55f, 2.08f, 3},
+struct WorldArt {
+    Layer sky, far, mid, ground;
+    // Where the world placement puts this world's background on our
+    // screen; the layers sit relative to it.
+    float backgroundY;
 };
+constexpr WorldArt kWorldArt[] = {
+    {{"Sky0", "bg_zel_sky.svg", 3.2f, {13.5f, 9}, 0},
+     {"Far0", "bg_zel_far.svg", 2.3f, {11.25f, 7.5f}, 1},
+     {"Mid0", "bg_zel_mid.svg", 2.0f, {11.25f, 7.5f}, 2},
+     {"Ground0", "bg_zel_ground.svg", kGroundY - 0.55f, {11.25f, 2.08f}, 3},
+     0.1f},
+    {{"Sky1", "bg_cher_sky.svg", 3.2f, {13.5f, 9}, 0},
+     {"Far1", "bg_cher_far.svg", 2.3f, {11.25f, 7.5f}, 1},
+     {"Mid1", "bg_cher_mid.svg", 2.0f, {11.25f, 7.5f}, 2},
+     {"Ground1", "bg_cher_ground.svg", kGroundY - 0.55f, {11.25f, 2.08f}, 3},
+     -1.0f},
+};
+constexpr ParallaxLayerSetting kParallax[] = {
+    {"Sky0", 0.9f}, {"Far0", 0.7f}, {"Mid0", 0.4f}, {"Ground0", 0},
+    {"Sky1", 0.9f}, {"Far1", 0.7f}, {"Mid1", 0.4f}, {"Ground1", 0},
+};
+
+// The lights the light phases set: a glowing ball by the player, the
+// monster's own light and a soft moonlight over the middle layer.
+constexpr Vec2 kLightBallAt{0.6f, 0.95f};  // from the player's middle, by his wand
+constexpr float kLightBallSize = 0.5f;
+constexpr float kLightBallRadius = 1.5f;
+constexpr Vec2 kMobLightAt{0, 1.2f};  // from the monster's feet
+constexpr float kMobLightRadius = 1.5f;
+constexpr Vec2 kMiddleLightAt{1.2f, 2.6f};  // from the view's centre
+constexpr PointLight kMiddleLight{nullptr, Color::Rgb(120, 150, 235), 0.45f, 5.5f, true};
 
 // A named object or template and the square picture it shows.
 struct Pictured {
@@ -72,11 +100,44 @@ Body& AddTrigger(SceneObject& o, const std::string& tag, float radius) {
     return body;
 }
 
+void BuildLayer(Scene& scene, const Layer& layer, float lift, SceneObject& parent) {
+    SceneObject& o = scene.CreateObject(layer.name, &parent);
+    o.transform.position = {0, layer.y - lift};
+    for (int copy = -1; copy <= 1; ++copy)
+        MakeSprite(scene, layer.name + std::string("Tile"), layer.image, {copy * layer.tile.x, 0}, layer.tile,
+                   layer.z, &o);
+}
+
+// Per world a background (sky, far and middle layers) and a platform (the
+// ground along the path); the world choice shows one world's pair.
 void BuildScenery(Scene& scene) {
-    for (int tile = -1; tile < kTiles; ++tile)
-        for (const Layer& layer : kZeleneraLayers)
-            MakeSprite(scene, std::string("Scenery_") + layer.image, layer.image,
-                       {tile * kTileWidth, layer.y}, {kTileWidth, layer.height}, layer.z);
+    for (int world = 0; world < 2; ++world) {
+        const WorldArt& art = kWorldArt[world];
+        const std::string n = std::to_string(world);
+        SceneObject& background = scene.CreateObject("WorldBackground" + n);
+        background.transform.position = {0, art.backgroundY};
+        for (const Layer* layer : {&art.sky, &art.far, &art.mid}) BuildLayer(scene, *layer, art.backgroundY, background);
+        SceneObject& platform = scene.CreateObject("WorldPlatform" + n);
+        BuildLayer(scene, art.ground, 0, platform);
+    }
+}
+
+SceneObject& AddLight(Scene& scene, SceneObject& at, PointLight light) {
+    light.at = &at;
+    scene.lighting().points.push_back(light);
+    return at;
+}
+
+// What moves with the view: the weather over the band and the moonlight.
+void BuildCameraRig(Scene& scene) {
+    SceneObject& rig = scene.CreateObject("CameraRig");
+    SceneObject& weather = scene.CreateObject("Weather", &rig);
+    scene.CreateObject("Rain", &weather).active = false;
+    scene.CreateObject("Snow", &weather).active = false;
+    SceneObject& moon = scene.CreateObject("MiddleBgLight", &rig);
+    moon.transform.position = kMiddleLightAt;
+    moon.active = false;
+    AddLight(scene, moon, kMiddleLight);
 }
 
 void BuildPlayer(Scene& scene) {
@@ -95,11 +156,16 @@ void BuildPlayer(Scene& scene) {
     SceneObject& hpUp = MakeSprite(scene, "HpUpEffect", "fx_hp_up.svg", {0, 0}, {2.4f, 2.4f}, 11, &player);
     hpUp.AddAnimator().SetController(EffectAnimations());
     hpUp.active = false;
+    SceneObject& ball = MakeSprite(scene, "LightBall", "light_ball.svg", kLightBallAt,
+                                   {kLightBallSize, kLightBallSize}, 11, &player);
+    ball.active = false;
+    AddLight(scene, ball, {nullptr, {1, 1, 1, 1}, 1, kLightBallRadius, true});
 
+    // The framing's height is the screen's: CameraFollow keeps the camera
+    // on the player.
     Camera& camera = scene.camera();
     camera.orthographicSize = kOrthographicSize;
-    camera.followTarget = &player;
-    camera.followOffset = {kPlayerLeftOfCentre, kCameraY - player.transform.position.y};
+    camera.followOffset = {kPlayerLeftOfCentre, 0};
     camera.position = player.transform.position + camera.followOffset;
 }
 
@@ -123,6 +189,10 @@ void BuildMonster(Scene& scene) {
     SceneObject& death = MakeSprite(scene, "DeathEffect", "fx_death.svg", {0, 0}, {2.2f, 2.2f}, 11, &carrier);
     death.AddAnimator().SetController(EffectAnimations());
     death.active = false;
+    SceneObject& light = scene.CreateObject("MobPointLight", &carrier);
+    light.transform.position = kMobLightAt;
+    light.active = false;
+    AddLight(scene, light, {nullptr, {1, 1, 1, 1}, 1, kMobLightRadius, true});
 }
 
 void BuildTemplates(Scene& scene) {
@@ -154,8 +224,11 @@ void BuildTemplates(Scene& scene) {
 
 }  // namespace
 
+std::span<const ParallaxLayerSetting> ParallaxLayers() { return kParallax; }
+
 void BuildBattleWorld(Scene& scene) {
     BuildScenery(scene);
+    BuildCameraRig(scene);
     BuildPlayer(scene);
     BuildMonster(scene);
     BuildTemplates(scene);

@@ -11,4 +11,18 @@ void BtnSound::PlayButtonSound() {
     if (AudioManager* audio = scene().Find<AudioManager>()) audio->Play("Обычная кнопка");
 }
 
+std::function<void()> BtnSound::Clicking(BtnSound* sound, std::function<void()> act) {
+    return [sound, act = std::move(act)] {
+        if (sound) sound->PlayButtonSound();
+        act();
+    };
+}
+
+std::function<void(int)> BtnSound::Clicking(BtnSound* sound, std::function<void(int)> act) {
+    return [sound, act = std::move(act)](int value) {
+        if (sound) sound->PlayButtonSound();
+        act(value);
+    };
+}
+
 }  // namespace krugl

@@ -9,6 +9,8 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "tasks/LvlSelect.h"
+#include "ui/Worlds.h"
 #include "ui/AudioManager.h"
 #include "ui/BtnSound.h"
 
@@ -20,6 +22,7 @@ constexpr float kFirstDeathCloseDelay = 0.4f;
 constexpr int kReplayScore = 59;
 constexpr int kLastStage = 35;
 constexpr Color kReplayTint{0.34f, 1, 0, 1};
+constexpr int kFirstChernozemStage = 18;
 constexpr const char* kPhrases[] = {"Второй шанс!", "Снова в бой!!", "Никогда не сдавайся!", "Только вперёд!"};
 constexpr const char* kMasterPhrase = "Мастер Джедай!";
 
@@ -75,20 +78,17 @@ void UIManager::ShowComboButton() {
 void UIManager::BindButtons() {
     Actions& actions = scene().actions();
     BtnSound* click = scene().Find<BtnSound>();
-    auto clicking = [click](std::function<void()> act) {
-        return [click, act] {
-            if (click) click->PlayButtonSound();
-            act();
-        };
-    };
-    actions.Add("UIManager.Again", clicking([this] { Again(); }));
-    actions.Add("UIManager.CloseContinueChance", clicking([this] { CloseContinueChance(); }));
-    actions.Add("UIManager.CloseFirstDeath", clicking([this] { CloseFirstDeath(); }));
-    actions.Add("GameManager.HeartsBuyMana", clicking([this] { gameManager->HeartsBuyMana(); }));
-    actions.AddWithInt("GameManager.BuyGameContinue", [this, click](int price) {
-        if (click) click->PlayButtonSound();
-        gameManager->BuyGameContinue(price);
-    });
+    using Act = std::function<void()>;
+    using IntAct = std::function<void(int)>;
+    actions.Add("UIManager.Again", BtnSound::Clicking(click, Act([this] { Again(); })));
+    actions.Add("UIManager.ShowOrCloseCampain", BtnSound::Clicking(click, Act([this] { ShowOrCloseCampain(); })));
+    actions.AddWithInt("UIManager.ShowMapWorld",
+                       BtnSound::Clicking(click, IntAct([this](int world) { ShowMapWorld(world); })));
+    actions.Add("UIManager.CloseContinueChance", BtnSound::Clicking(click, Act([this] { CloseContinueChance(); })));
+    actions.Add("UIManager.CloseFirstDeath", BtnSound::Clicking(click, Act([this] { CloseFirstDeath(); })));
+    actions.Add("GameManager.HeartsBuyMana", BtnSound::Clicking(click, Act([this] { gameManager->HeartsBuyMana(); })));
+    actions.AddWithInt("GameManager.BuyGameContinue",
+                       BtnSound::Clicking(click, IntAct([this](int price) { gameManager->BuyGameContinue(price); })));
 }
 
 void UIManager::CloseAll() {
@@ -207,5 +207,47 @@ void UIManager::ShowFirstAnswerHint() {
 }
 
 void UIManager::Again() { scene().RequestLoad("Game"); }
+
+}  // namespace krugl
+
+namespace krugl {
+
+// The map lies over whatever is open; closing it goes back there.
+void UIManager::ShowOrCloseCampain() {
+    SceneObject* map = scene().FindObject("CampaignWindow");
+    if (map == nullptr) return;
+    if (map->active) {
+        map->active = false;
+        if (!endWindow && !windowActive[kContinueChance]) gameSettings->gameSessionPaused = false;
+        return;
+    }
+    map->active = true;
+    if (map->animator) map->animator->Play("Show");
+    gameSettings->gameSessionPaused = true;
+    if (auto* audio = scene().Find<AudioManager>()) audio->Stop("Шаги трава");
+    DrawMap();
+}
+
+void UIManager::ShowMapWorld(int world) {
+    Worlds* worlds = scene().Find<Worlds>();
+    if (worlds == nullptr) return;
+    if (world == 0) worlds->GoWorld01();
+    if (world == 1) worlds->GoWorld02();
+    DrawMap();
+}
+
+// The map of the current world. The world tabs show once Chernozem's road
+// is open or its stages were reached.
+void UIManager::DrawMap() {
+    LvlSelect* lvlSelect = scene().Find<LvlSelect>();
+    if (lvlSelect == nullptr) return;
+    lvlSelect->ReloadCurrenDifCampainLvlProgress();
+    lvlSelect->CountCampainProgress();
+    const int world = Read(*services().prefs, keys::WorldNumber);
+    const bool chernozemOpen = world == 1 || gameManager->data.latestStage >= kFirstChernozemStage - 1 ||
+                               Read(*services().prefs, keys::Block(0, 0, 4)) == 1;
+    for (const char* tab : {"MapWorldTab0", "MapWorldTab1"})
+        if (SceneObject* o = scene().FindObject(tab)) o->active = chernozemOpen;
+}
 
 }  // namespace krugl

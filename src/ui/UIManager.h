@@ -35,6 +35,9 @@ public:
     void ShowFirstDeath();
     void CloseFirstDeath();
     void Again();
+    // The campaign map window.
+    void ShowOrCloseCampain();
+    void ShowMapWorld(int world);
 
     bool endWinComing = false;
     bool endWindow = false;  // the session end window is shown
@@ -52,6 +55,7 @@ private:
     void BindButtons();
     void ShowComboButton();
     void GateNextStage();
+    void DrawMap();
 
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;

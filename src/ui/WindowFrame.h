@@ -13,10 +13,11 @@ class Scene;
 inline constexpr int kWindowZ = 40;
 
 // The panel ("<name>Panel"), centred on the screen's upper part; its
-// children take positions relative to its centre.
-SceneObject& MakeWindow(Scene& scene, const std::string& name, Vec2 size);
+// children take positions relative to its centre. A window that opens
+// over others is made with a higher `z`.
+SceneObject& MakeWindow(Scene& scene, const std::string& name, Vec2 size, int z = kWindowZ);
 SceneObject& MakeCaptionButton(Scene& scene, const std::string& name, const std::string& caption, Vec2 at,
                                Vec2 size, Color face, const std::string& action, const std::string& key,
-                               SceneObject& parent);
+                               SceneObject& parent, int z = kWindowZ + 2);
 
 }  // namespace krugl

@@ -297,9 +297,9 @@ TEST(CameraTest, ShakeFadesToRest) {
     EXPECT_EQ(camera.ShakeOffset(), (Vec2{0, 0})) << "no endless or unmeasurable shake";
 }
 
-TEST(WeatherTest, AnUnreadableIntensityIsNoWeatherAndLeavesNothingBehind) {
+TEST(WeatherEffectTest, AnUnreadableIntensityIsNoWeatherAndLeavesNothingBehind) {
     Random random(5);
-    Weather weather;
+    WeatherEffect weather;
     weather.areaSize = {12, 100};
     weather.rainIntensity = NAN;
     for (int i = 0; i < 25; ++i) weather.Step(0.02f, random);
@@ -309,14 +309,14 @@ TEST(WeatherTest, AnUnreadableIntensityIsNoWeatherAndLeavesNothingBehind) {
     EXPECT_FALSE(weather.Particles().empty());
 }
 
-TEST(WeatherTest, EmissionFollowsIntensityAndIsCapped) {
+TEST(WeatherEffectTest, EmissionFollowsIntensityAndIsCapped) {
     Random random(5);
-    Weather weather;
+    WeatherEffect weather;
     weather.areaSize = {12, 100};
     weather.rainIntensity = 0.5f;
     for (int i = 0; i < 25; ++i) weather.Step(0.02f, random);  // 0.5 s of half rain
     EXPECT_NEAR(static_cast<float>(weather.Particles().size()), 30, 1);
-    for (const Weather::Particle& p : weather.Particles()) {
+    for (const WeatherEffect::Particle& p : weather.Particles()) {
         EXPECT_LT(p.velocity.y, -10);
         EXPECT_LE(std::fabs(p.position.x), 6 + 1);
     }
@@ -324,8 +324,8 @@ TEST(WeatherTest, EmissionFollowsIntensityAndIsCapped) {
     weather.rainIntensity = 0;
     weather.snowIntensity = 1;
     for (int i = 0; i < 1500; ++i) weather.Step(0.02f, random);  // rain lands, snow piles up in the air
-    EXPECT_EQ(weather.Particles().size(), Weather::kMaxParticles);
-    for (const Weather::Particle& p : weather.Particles()) {
+    EXPECT_EQ(weather.Particles().size(), WeatherEffect::kMaxParticles);
+    for (const WeatherEffect::Particle& p : weather.Particles()) {
         EXPECT_TRUE(p.snow);
         EXPECT_GE(p.position.y, -50);
     }

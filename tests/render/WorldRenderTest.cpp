@@ -66,7 +66,7 @@ TEST_F(WorldRender, PointLightBrightensNearItOnly) {
 
 TEST_F(WorldRender, RainAndSnowAreDrawnOverTheWorld) {
     for (bool snow : {false, true}) {
-        Weather& weather = scene->weather();
+        WeatherEffect& weather = scene->weather();
         weather.Clear();
         weather.rainIntensity = snow ? 0 : 1;
         weather.snowIntensity = snow ? 1 : 0;

@@ -8,21 +8,6 @@
 
 namespace {
 
-bool Shows(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
-
-std::string Repeat(const std::string& commands, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += commands;
-    return out;
-}
-
-// The whole number after "name": in a JSON line.
-long Number(const std::string& line, const std::string& name) {
-    const std::size_t at = line.find("\"" + name + "\":");
-    if (at == std::string::npos) return -1;
-    return std::stol(line.substr(at + name.size() + 3));
-}
-
 // The battle log's lines that end in " пал", oldest first.
 std::vector<std::string> SlainLines(const std::string& state) {
     std::vector<std::string> slain;
@@ -34,13 +19,6 @@ std::vector<std::string> SlainLines(const std::string& state) {
         slain.insert(slain.begin(), state.substr(start + 1, at - start - 1));
     }
     return slain;
-}
-
-std::vector<std::string> States(const DriverRun& run) {
-    std::vector<std::string> states;
-    for (const std::string& line : run.lines)
-        if (Shows(line, "\"scene\":")) states.push_back(line);
-    return states;
 }
 
 TEST(Battle, APerfectBotPlaysStageZeroToThePortal) {

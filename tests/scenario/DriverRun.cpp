@@ -14,6 +14,27 @@ std::string DriverRun::LineWith(const std::string& fragment) const {
     return {};
 }
 
+bool Shows(const std::string& line, const std::string& fragment) { return line.find(fragment) != std::string::npos; }
+
+std::string Repeat(const std::string& commands, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += commands;
+    return out;
+}
+
+long Number(const std::string& line, const std::string& name) {
+    const std::size_t at = line.find("\"" + name + "\":");
+    if (at == std::string::npos) return -1;
+    return std::stol(line.substr(at + name.size() + 3));
+}
+
+std::vector<std::string> States(const DriverRun& run) {
+    std::vector<std::string> states;
+    for (const std::string& line : run.lines)
+        if (Shows(line, "\"scene\":")) states.push_back(line);
+    return states;
+}
+
 DriverRun RunDriver(const std::string& root, const std::string& script, const std::string& extraArgs) {
     const std::string scriptPath = root + "/script.txt";
     const std::string dataDir = root + "/data";

@@ -14,3 +14,11 @@ struct DriverRun {
 
 DriverRun RunDriver(const std::string& root, const std::string& script,
                     const std::string& extraArgs = "");
+
+// Reading the driver's answers.
+bool Shows(const std::string& line, const std::string& fragment);
+std::string Repeat(const std::string& commands, int times);
+// The whole number after "name": in a JSON line; -1 when it is not there.
+long Number(const std::string& line, const std::string& name);
+// The `state` answers, in order.
+std::vector<std::string> States(const DriverRun& run);

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool Shows(const std::string& state, const std::string& fragment) {
-    return state.find(fragment) != std::string::npos;
-}
-
 std::string FileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

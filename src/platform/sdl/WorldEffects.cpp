@@ -11,9 +11,18 @@ namespace krugl {
 namespace {
 
 constexpr int kGlowSize = 128;
-constexpr float kStreakWidth = 1.5f;
-constexpr Color kRain = Color::Rgb(175, 215, 255, 0.55f);
+constexpr float kStreakWidth = 2.0f;
+constexpr Color kRain = Color::Rgb(215, 235, 255, 0.85f);
 constexpr Color kSnow = Color::Rgb(255, 255, 255, 0.9f);
+constexpr Color kFog = Color::Rgb(222, 228, 236);
+// The haze is clear at the band's top and thickest from this share of
+// the band down, where the far hills meet the path.
+constexpr float kFogFullFrom = 0.62f;
+constexpr float kFogStrongest = 0.55f;  // alpha at fog 1
+constexpr int kFogBands = 24;          // steps of the software gradient
+// Drops and flakes catch what light there is: they dim only halfway with
+// the world, so that a night's snow still shows.
+constexpr float kParticleGlow = 0.5f;
 
 }  // namespace
 
@@ -73,7 +82,7 @@ void WorldEffects::DrawWeatherDirect(const Scene& scene, Color light, const SDL_
     rainRows_.clear();
     snowRows_.clear();
     const float unit = scene.PixelsPerUnit();
-    for (const Weather::Particle& p : scene.weather().Particles()) {
+    for (const WeatherEffect::Particle& p : scene.weather().Particles()) {
         const Vec2 at = scene.WorldToScreen(p.position);
         if (p.snow) {
             const float r = std::clamp(p.size * unit, 2.0f, 8.0f) / 2;
@@ -86,7 +95,7 @@ void WorldEffects::DrawWeatherDirect(const Scene& scene, Color light, const SDL_
         Vec2 dir{p.velocity.x, -p.velocity.y};
         const float length = dir.Length();
         dir = length > 0 ? dir * (1 / length) : Vec2{0, 1};
-        const float streak = std::clamp(p.size * unit * 0.5f, 6.0f, 24.0f);
+        const float streak = std::clamp(p.size * unit, 10.0f, 32.0f);
         const int rows = std::max(1, int(std::lround(streak * std::fabs(dir.y))));
         for (int i = 0; i < rows; ++i) {
             const Vec2 point = at - dir * (streak * (float(i) + 0.5f) / float(rows));
@@ -98,7 +107,40 @@ void WorldEffects::DrawWeatherDirect(const Scene& scene, Color light, const SDL_
     direct_->Rects(snowRows_, ObjectDrawer::ToSdl(kSnow * light), area);
 }
 
-void WorldEffects::DrawWeather(const Scene& scene, Color light, const SDL_Rect& area) {
+void WorldEffects::DrawFog(float fog, Color light, const SDL_Rect& area) {
+    const float alpha = Clamp01(fog) * kFogStrongest;
+    if (alpha <= 0 || area.h <= 0) return;
+    const Color haze = kFog * light;
+    const float top = float(area.y), full = top + float(area.h) * kFogFullFrom, bottom = float(area.y + area.h);
+    if (direct_) {
+        SDL_RenderFlush(renderer_);
+        const float step = (full - top) / kFogBands;
+        for (int i = 0; i < kFogBands; ++i) {
+            fogRow_.assign(1, {float(area.x), top + step * float(i), float(area.w), step});
+            direct_->Rects(fogRow_, ObjectDrawer::ToSdl({haze.r, haze.g, haze.b, alpha * (float(i) + 0.5f) / kFogBands}), area);
+        }
+        fogRow_.assign(1, {float(area.x), full, float(area.w), bottom - full});
+        direct_->Rects(fogRow_, ObjectDrawer::ToSdl({haze.r, haze.g, haze.b, alpha}), area);
+        return;
+    }
+    const SDL_Color clear = ObjectDrawer::ToSdl({haze.r, haze.g, haze.b, 0});
+    const SDL_Color thick = ObjectDrawer::ToSdl({haze.r, haze.g, haze.b, alpha});
+    const float left = float(area.x), right = float(area.x + area.w);
+    vertices_.clear();
+    indices_.clear();
+    const Vec2 fade[4] = {{left, top}, {right, top}, {right, full}, {left, full}};
+    AddQuad(fade, clear);
+    vertices_[vertices_.size() - 2].color = thick;
+    vertices_[vertices_.size() - 1].color = thick;
+    const Vec2 rest[4] = {{left, full}, {right, full}, {right, bottom}, {left, bottom}};
+    AddQuad(rest, thick);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+}
+
+void WorldEffects::DrawWeather(const Scene& scene, Color worldLight, const SDL_Rect& area) {
+    DrawFog(scene.weather().fog, worldLight, area);
+    const Color light = Lerp(worldLight, {1, 1, 1, 1}, kParticleGlow);
     const auto& particles = scene.weather().Particles();
     if (particles.empty()) return;
     if (direct_) {
@@ -110,7 +152,7 @@ void WorldEffects::DrawWeather(const Scene& scene, Color light, const SDL_Rect& 
     const float unit = scene.PixelsPerUnit();
     const SDL_Color rain = ObjectDrawer::ToSdl(kRain * light);
     const SDL_Color snow = ObjectDrawer::ToSdl(kSnow * light);
-    for (const Weather::Particle& p : particles) {
+    for (const WeatherEffect::Particle& p : particles) {
         const Vec2 at = scene.WorldToScreen(p.position);
         if (p.snow) {
             const float r = std::clamp(p.size * unit, 2.0f, 8.0f) / 2;
@@ -122,7 +164,7 @@ void WorldEffects::DrawWeather(const Scene& scene, Color light, const SDL_Rect& 
         Vec2 dir{p.velocity.x, -p.velocity.y};
         const float length = dir.Length();
         dir = length > 0 ? dir * (1 / length) : Vec2{0, 1};
-        const Vec2 tail = at - dir * std::clamp(p.size * unit * 0.5f, 6.0f, 24.0f);
+        const Vec2 tail = at - dir * std::clamp(p.size * unit, 10.0f, 32.0f);
         const Vec2 side = Vec2{-dir.y, dir.x} * (kStreakWidth / 2);
         const Vec2 streak[4] = {at + side, at - side, tail - side, tail + side};
         AddQuad(streak, rain);

@@ -10,8 +10,8 @@ namespace krugl {
 
 class Scene;
 
-// What the renderer lays over the drawn world: the glow of point lights
-// and the rain and snow particles.
+// What the renderer lays over the drawn world: the glow of point lights,
+// the haze of fog and the rain and snow particles.
 class WorldEffects {
 public:
     // `direct` draws the weather straight into the software frame; may be null.
@@ -22,20 +22,23 @@ public:
 
     // A soft radial glow at each enabled light, added to what is below.
     void DrawLights(const Scene& scene);
-    // Rain as short light-blue streaks, snow as small white flakes.
+    // The haze, then rain as short light-blue streaks and snow as small
+    // white flakes.
     void DrawWeather(const Scene& scene, Color light, const SDL_Rect& area);
 
 private:
     SDL_Texture* Glow();
     void AddQuad(const Vec2 corners[4], SDL_Color colour);
     void DrawWeatherDirect(const Scene& scene, Color light, const SDL_Rect& area);
+    // A pale gradient, clear at the top of the area, lit like the world.
+    void DrawFog(float fog, Color light, const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     SDL_Texture* glow_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SurfaceFill* direct_;
-    std::vector<SDL_FRect> rainRows_, snowRows_;
+    std::vector<SDL_FRect> rainRows_, snowRows_, fogRow_;
 };
 
 }  // namespace krugl
