@@ -89,6 +89,22 @@ TEST(SessionResult, AVictoryKeepsTheBestScoreAndCountsEveryWin) {
     EXPECT_EQ(replay.Key(keys::StagePasses(0, 4)), 2);
 }
 
+TEST(SessionResult, EightyOnAStageOpensTheNextOnTheMapAndSeventyNineDoesNot) {
+    struct Case {
+        float right, wrong;
+        int score;
+        bool opens;
+    } const cases[] = {{79, 21, 79, false}, {80, 20, 80, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.score);
+        ResultKit kit(4);
+        kit.End(c.right, c.wrong, true);
+        EXPECT_EQ(kit.Key(keys::StageScore(0, 4)), c.score);
+        EXPECT_EQ(kit.Usable("LvlBtn5"), c.opens);
+        EXPECT_FALSE(kit.Usable("LvlBtn6"));
+    }
+}
+
 TEST(SessionResult, ADefeatWritesNoStageKeyAndShutsTheNextStage) {
     ResultKit kit(3);
     kit.End(5, 0, false);
