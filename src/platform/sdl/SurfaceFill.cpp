@@ -1,5 +1,9 @@
 #include "platform/sdl/SurfaceFill.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,22 +49,45 @@ void SurfaceFill::Rects(const std::vector<SDL_FRect>& rects, SDL_Color colour, c
     }
 }
 
-// Each channel through a table of x * factor / 255, as the MOD blend does.
+namespace {
+
+// v / 255 rounded down, exact for every product of two bytes.
+inline Uint32 By255(Uint32 v) { return (v + 1 + (v >> 8)) >> 8; }
+
+#if defined(__SSE2__)
+// Four pixels at a time: each byte widened to 16 bits, multiplied by its
+// channel's factor (255 for alpha, which keeps it) and divided as above.
+int MultiplyFour(Uint32* row, int count, SDL_Color c) {
+    const __m128i factors = _mm_setr_epi16(c.b, c.g, c.r, 255, c.b, c.g, c.r, 255);
+    const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factors);
+        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factors);
+        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+    }
+    return x;
+}
+#else
+int MultiplyFour(Uint32*, int, SDL_Color) { return 0; }
+#endif
+
+}  // namespace
+
+// Each channel becomes x * factor / 255, as the MOD blend does.
 void SurfaceFill::Multiply(SDL_Color colour, const SDL_Rect& area) {
     SDL_Rect part;
     const SDL_Rect whole = Whole();
     if (!SDL_IntersectRect(&area, &whole, &part)) return;
-    Uint32 red[256], green[256], blue[256];
-    for (Uint32 c = 0; c < 256; ++c) {
-        red[c] = (c * colour.r / 255) << 16;
-        green[c] = (c * colour.g / 255) << 8;
-        blue[c] = c * colour.b / 255;
-    }
     for (int y = part.y; y < part.y + part.h; ++y) {
-        Uint32* row = Row(y);
-        for (int x = part.x; x < part.x + part.w; ++x) {
+        Uint32* row = Row(y) + part.x;
+        for (int x = MultiplyFour(row, part.w, colour); x < part.w; ++x) {
             const Uint32 p = row[x];
-            row[x] = (p & 0xFF000000u) | red[(p >> 16) & 0xFF] | green[(p >> 8) & 0xFF] | blue[p & 0xFF];
+            row[x] = (p & 0xFF000000u) | By255(((p >> 16) & 0xFF) * colour.r) << 16 |
+                     By255(((p >> 8) & 0xFF) * colour.g) << 8 | By255((p & 0xFF) * colour.b);
         }
     }
 }
