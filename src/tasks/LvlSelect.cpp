@@ -54,6 +54,16 @@ int ReadStageKey(const Prefs& prefs, std::span<const IntKey> list, int stage) {
     return Read(prefs, list[stage]);
 }
 
+// Among a button's own parts, not the whole scene: the map's 36 buttons
+// are found at every scene start.
+SceneObject* Descendant(const SceneObject& root, const std::string& name) {
+    for (SceneObject* child : root.Children()) {
+        if (child->name == name) return child;
+        if (SceneObject* found = Descendant(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 void Show(SceneObject* object, bool shown) {
     if (object) object->active = shown;
 }
@@ -82,11 +92,12 @@ void LvlSelect::FindMapObjects() {
     for (int i = 0; i < kStageCount; ++i) {
         const std::string name = "LvlBtn" + std::to_string(i);
         lvlBtns[i] = scene().FindObject(name);
-        lvlFaces_[i] = scene().FindObject(name + "_Face");
-        lvlLocks_[i] = scene().FindObject(name + "_Lock");
-        lvlBarAreas_[i] = scene().FindObject(name + "_Bar");
-        stageLvlBar[i] = scene().FindObject(name + "_BarFill");
-        lvlPassCount[i] = scene().FindObject(name + "_Wins");
+        if (lvlBtns[i] == nullptr) continue;
+        lvlFaces_[i] = Descendant(*lvlBtns[i], name + "_Face");
+        lvlLocks_[i] = Descendant(*lvlBtns[i], name + "_Lock");
+        lvlBarAreas_[i] = Descendant(*lvlBtns[i], name + "_Bar");
+        stageLvlBar[i] = Descendant(*lvlBtns[i], name + "_BarFill");
+        lvlPassCount[i] = Descendant(*lvlBtns[i], name + "_Wins");
     }
     progressText_ = scene().FindObject("CampainProgressText");
     mapTitle_ = scene().FindObject("MapTitle");
