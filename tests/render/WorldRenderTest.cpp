@@ -64,6 +64,22 @@ TEST_F(WorldRender, PointLightBrightensNearItOnly) {
     EXPECT_EQ(Pixel(at + Vec2{unit * 0.3f, 0}), far) << "a disabled light adds nothing";
 }
 
+TEST_F(WorldRender, APointLightBrightensWhatItFallsOnInItsOwnColours) {
+    scene->lighting().globalIntensity = 0.5f;
+    SceneObject& lamp = WorldSquare({0, 0}, 0.2f);
+    SceneObject& ground = WorldSquare({0, 0}, 20, -1);
+    ground.shape->fill = {0.8f, 0.2f, 0, 1};
+    lamp.shape->fill = ground.shape->fill;
+    scene->lighting().points.push_back(PointLight{&lamp, {0.5f, 0.5f, 1, 1}, 1, 1});
+    Draw();
+    const float unit = scene->PixelsPerUnit();
+    const Rgb lit = Pixel(scene->WorldToScreen({0, 0}) + Vec2{unit * 0.3f, 0});
+    const Rgb far = Pixel(scene->WorldToScreen({0, 0}) + Vec2{unit * 1.5f, 0});
+    EXPECT_GT(lit.r, far.r + 30);
+    EXPECT_GT(lit.g, far.g);
+    EXPECT_EQ(lit.b, 0) << "a channel the picture lacks stays dark";
+}
+
 TEST_F(WorldRender, RainAndSnowAreDrawnOverTheWorld) {
     for (bool snow : {false, true}) {
         WeatherEffect& weather = scene->weather();

@@ -99,7 +99,7 @@ void SdlRenderer::Render(const Scene& scene) {
     drawer_->SetBaseClip(&world);
     DrawSpace(scene, Space::World);
     ApplyLight(light, world);
-    effects_->DrawLights(scene);
+    effects_->DrawLights(scene, light, world);
     effects_->DrawWeather(scene, light, world);
     drawer_->SetBaseClip(nullptr);
     DrawSpace(scene, Space::Screen);

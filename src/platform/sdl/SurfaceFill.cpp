@@ -92,6 +92,34 @@ void SurfaceFill::Multiply(SDL_Color colour, const SDL_Rect& area) {
     }
 }
 
+void SurfaceFill::Brighten(SDL_FPoint centre, float radius, const float gain[3], const SDL_Rect& clip) {
+    if (!(radius > 0)) return;
+    const SDL_Rect square{int(std::floor(centre.x - radius)), int(std::floor(centre.y - radius)),
+                          int(std::ceil(2 * radius)) + 1, int(std::ceil(2 * radius)) + 1};
+    SDL_Rect part, inside;
+    const SDL_Rect whole = Whole();
+    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&square, &inside, &part)) return;
+    const float inverse = 1 / radius;
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        Uint32* row = Row(y);
+        const float dy = (float(y) + 0.5f - centre.y) * inverse;
+        for (int x = part.x; x < part.x + part.w; ++x) {
+            const float dx = (float(x) + 0.5f - centre.x) * inverse;
+            const float d2 = dx * dx + dy * dy;
+            if (d2 >= 1) continue;
+            const float t = 1 - std::sqrt(d2), w = t * t;
+            const Uint32 p = row[x];
+            Uint32 out = p & 0xFF000000u;
+            for (int c = 0; c < 3; ++c) {
+                const int shift = 16 - 8 * c;
+                const float lit = float((p >> shift) & 0xFF) * (1 + gain[c] * w);
+                out |= Uint32(std::min(lit, 255.0f) + 0.5f) << shift;
+            }
+            row[x] = out;
+        }
+    }
+}
+
 void SurfaceFill::Clear(SDL_Color colour) {
     const Uint32 packed = Pack(colour);
     for (int y = 0; y < frame_->h; ++y) std::fill_n(Row(y), frame_->w, packed);

@@ -17,6 +17,10 @@ public:
     void Rects(const std::vector<SDL_FRect>& rects, SDL_Color colour, const SDL_Rect& clip);
     // Each channel inside `area` times the colour's, as a MOD blend does.
     void Multiply(SDL_Color colour, const SDL_Rect& area);
+    // Within `radius` pixels of `centre`, each channel times
+    // 1 + gain x (1 - distance / radius)^2, capped at full: a light that
+    // brightens what it falls on in its own colours.
+    void Brighten(SDL_FPoint centre, float radius, const float gain[3], const SDL_Rect& clip);
     void Clear(SDL_Color colour);
 
     SDL_Rect Whole() const { return {0, 0, frame_->w, frame_->h}; }

@@ -1,6 +1,7 @@
 #include "platform/sdl/WorldEffects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/Scene.h"
@@ -11,6 +12,7 @@ namespace krugl {
 namespace {
 
 constexpr int kGlowSize = 128;
+constexpr float kDarkest = 0.1f;  // the global light a point light is measured against at least
 constexpr float kStreakWidth = 2.0f;
 constexpr Color kRain = Color::Rgb(215, 235, 255, 0.85f);
 constexpr Color kSnow = Color::Rgb(255, 255, 255, 0.9f);
@@ -23,6 +25,17 @@ constexpr int kFogBands = 24;          // steps of the software gradient
 // Drops and flakes catch what light there is: they dim only halfway with
 // the world, so that a night's snow still shows.
 constexpr float kParticleGlow = 0.5f;
+
+// The world below was multiplied by the global light; adding a point
+// light to it scales each channel by 1 + point / global. A channel the
+// global light leaves black still takes some of the light.
+std::array<float, 3> Gain(const PointLight& light, Color global) {
+    std::array<float, 3> gain{};
+    const float point[3] = {light.color.r, light.color.g, light.color.b};
+    const float base[3] = {global.r, global.g, global.b};
+    for (int c = 0; c < 3; ++c) gain[c] = point[c] * light.intensity * light.color.a / std::max(base[c], kDarkest);
+    return gain;
+}
 
 }  // namespace
 
@@ -52,15 +65,20 @@ SDL_Texture* WorldEffects::Glow() {
     return glow_;
 }
 
-void WorldEffects::DrawLights(const Scene& scene) {
+void WorldEffects::DrawLights(const Scene& scene, Color globalLight, const SDL_Rect& area) {
     const float unit = scene.PixelsPerUnit();
     for (const PointLight& light : scene.lighting().points) {
         if (!light.enabled || !light.at || !light.at->ActiveInHierarchy() || light.intensity <= 0) continue;
+        const Vec2 centre = scene.WorldToScreen(light.at->WorldPosition());
+        const float radius = light.radius * unit;
+        if (direct_) {
+            SDL_RenderFlush(renderer_);
+            direct_->Brighten({centre.x, centre.y}, radius, Gain(light, globalLight).data(), area);
+            continue;
+        }
         SDL_Texture* glow = Glow();
         if (!glow) return;
-        const Vec2 centre = scene.WorldToScreen(light.at->WorldPosition());
-        const float size = 2 * light.radius * unit;
-        const SDL_FRect dst{centre.x - size / 2, centre.y - size / 2, size, size};
+        const SDL_FRect dst{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
         const Color c = light.color;
         const SDL_Color mod = ObjectDrawer::ToSdl(
             {c.r * light.intensity, c.g * light.intensity, c.b * light.intensity, c.a});

@@ -20,8 +20,10 @@ public:
     WorldEffects(const WorldEffects&) = delete;
     WorldEffects& operator=(const WorldEffects&) = delete;
 
-    // A soft radial glow at each enabled light, added to what is below.
-    void DrawLights(const Scene& scene);
+    // Each enabled light brightens the lit world around it. Drawing
+    // straight into the frame it adds its light to the global one, so the
+    // pictures under it keep their colours; otherwise a soft glow is added.
+    void DrawLights(const Scene& scene, Color globalLight, const SDL_Rect& area);
     // The haze, then rain as short light-blue streaks and snow as small
     // white flakes.
     void DrawWeather(const Scene& scene, Color light, const SDL_Rect& area);
