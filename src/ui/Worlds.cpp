@@ -88,8 +88,6 @@ void Worlds::GoWorld01() {
 
 void Worlds::GoWorld02() { Write(*services().prefs, keys::WorldNumber, 1); }
 
-void Worlds::SwitchWorld() { Write(*services().prefs, keys::WorldNumber, 1); }
-
 void Worlds::RandomWorld() { Write(*services().prefs, keys::WorldNumber, services().random->Range(0, 2)); }
 
 void Worlds::ShowArrowToNextWorld() {

@@ -26,7 +26,6 @@ public:
 
     void GoWorld01();
     void GoWorld02();
-    void SwitchWorld();
     void RandomWorld();
     // Shows the arrow to Chernozem once the block that opens it is open.
     void ShowArrowToNextWorld();

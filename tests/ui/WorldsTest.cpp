@@ -84,7 +84,7 @@ TEST(Worlds, TheButtonsAndTheFastRunSetTheWorldAndTheArrowWaitsForItsBlock) {
     EXPECT_EQ(Read(kit.prefs, keys::WorldNumber), 1);
     EXPECT_TRUE(kit.Current().actions().Invoke("Worlds.GoWorld01")) << "no arrow in the scene yet: nothing to show";
     EXPECT_EQ(Read(kit.prefs, keys::WorldNumber), 0);
-    worlds.SwitchWorld();
+    worlds.GoWorld02();
     EXPECT_EQ(Read(kit.prefs, keys::WorldNumber), 1);
 
     SceneObject& arrow = kit.Current().CreateObject("GoNextWorldArrowBtn");
