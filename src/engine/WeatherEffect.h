@@ -17,7 +17,7 @@ class Random;
 // haze's strength, drawn over the band.
 class WeatherEffect {
 public:
-    static constexpr float kRainPerSecond = 120;  // at intensity 1
+    static constexpr float kRainPerSecond = 240;  // at intensity 1
     static constexpr float kSnowPerSecond = 40;
     static constexpr std::size_t kMaxParticles = 600;
     // Sideways speed, units a second, at wind 1 beyond the calm one.

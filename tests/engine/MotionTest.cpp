@@ -315,7 +315,7 @@ TEST(WeatherEffectTest, EmissionFollowsIntensityAndIsCapped) {
     weather.areaSize = {12, 100};
     weather.rainIntensity = 0.5f;
     for (int i = 0; i < 25; ++i) weather.Step(0.02f, random);  // 0.5 s of half rain
-    EXPECT_NEAR(static_cast<float>(weather.Particles().size()), 30, 1);
+    EXPECT_NEAR(static_cast<float>(weather.Particles().size()), WeatherEffect::kRainPerSecond * 0.5f * 0.5f, 1);
     for (const WeatherEffect::Particle& p : weather.Particles()) {
         EXPECT_LT(p.velocity.y, -10);
         EXPECT_LE(std::fabs(p.position.x), 6 + 1);
