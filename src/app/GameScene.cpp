@@ -27,6 +27,7 @@
 #include "ui/ParallaxBackground.h"
 #include "ui/ScreenResolution.h"
 #include "ui/Sounds.h"
+#include "ui/UIAppearEffect.h"
 #include "ui/UIManager.h"
 #include "ui/Weather.h"
 #include "ui/Worlds.h"
@@ -54,6 +55,7 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<ScreenResolution>();
     scene.Add<CameraFollow>();
     scene.Add<ParallaxBackground>();
+    scene.Add<UIAppearEffect>();
     scene.Add<GameManager>();
     scene.Add<SaveManager>();
     scene.Add<RandomManager>();

@@ -13,6 +13,7 @@
 #include "ui/BtnSound.h"
 #include "ui/StageMapWindow.h"
 #include "ui/UIManager.h"
+#include "ui/WorldNames.h"
 #include "ui/Worlds.h"
 
 namespace krugl {
@@ -20,7 +21,6 @@ namespace {
 
 constexpr const char* kGameScene = "Game";
 constexpr const char* kFootSteps = "Шаги трава";
-constexpr const char* kWorldNames[] = {"Зеленера", "Чернозём"};
 constexpr float kLoadDelay = 0.1f;
 constexpr int kOpeningScore = 80;
 constexpr int kFastRunLevel = 15;

@@ -97,6 +97,17 @@ void BuildBattleLog(Scene& scene) {
     }
 }
 
+// The world and the stage, shown as a battle begins over the still empty
+// log.
+void BuildStageBanner(Scene& scene) {
+    SceneObject& banner = MakePanel(scene, "StageBanner", {270, 168}, {300, 96}, style::kPanel, 22, kHudZ + 2);
+    banner.shape->outline = style::kGold;
+    banner.shape->outlineWidth = 3;
+    MakeText(scene, "StageBannerWorld", "", {0, -22}, {280, 28}, style::kTextSmall, style::kGold, kHudZ + 3, &banner);
+    MakeText(scene, "StageBannerTitle", "", {0, 14}, {280, 46}, 38, style::kWhite, kHudZ + 3, &banner);
+    banner.active = false;
+}
+
 void BuildTimerBar(Scene& scene) {
     MakePanel(scene, "TimerBack", {284, 540}, {440, 26}, style::kTimerBack, 13, kHudZ);
     SceneObject& fill = MakePanel(scene, "TimerFill", {284, 540}, {440, 26}, style::kTimerFill, 13, kHudZ + 1);
@@ -146,6 +157,7 @@ void BuildBattleScreen(Scene& scene) {
     BuildBattleWorld(scene);
     BuildHud(scene);
     BuildBattleLog(scene);
+    BuildStageBanner(scene);
     BuildTimerBar(scene);
     BuildTaskAndAnswer(scene);
     BuildPad(scene);

@@ -7,6 +7,7 @@
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/WindowFrame.h"
+#include "ui/WorldNames.h"
 
 namespace krugl {
 namespace {
@@ -124,15 +125,14 @@ void BuildHeader(Scene& scene, SceneObject& panel) {
     ribbon.shape->outline = style::kInk;
     ribbon.shape->outlineWidth = 3;
     ribbon.shape->shadow = true;
-    MakeText(scene, "MapTitle", "Зеленера", {0, -2}, {280, 56}, 38, style::kInk, kMapZ + 3, &ribbon);
+    MakeText(scene, "MapTitle", kWorldNames[0], {0, -2}, {280, 56}, 38, style::kInk, kMapZ + 3, &ribbon);
     SceneObject& close = MakeButton(scene, "MapCloseButton", {214, -348}, {54, 54}, style::kClear,
                                     "UIManager.ShowOrCloseCampain", "Escape", kMapZ + 2, &panel);
     close.shape->kind = Shape::Circle;
     MakeText(scene, "MapCloseButtonLabel", "×", {0, -3}, {54, 54}, 40, style::kInk, kMapZ + 3, &close);
-    const char* worlds[] = {"Зеленера", "Чернозём"};
     for (int w = 0; w < 2; ++w) {
         const std::string n = std::to_string(w);
-        MakeCaptionButton(scene, "MapWorldTab" + n, worlds[w], {w == 0 ? -116.0f : 116.0f, -282}, {220, 50},
+        MakeCaptionButton(scene, "MapWorldTab" + n, kWorldNames[w], {w == 0 ? -116.0f : 116.0f, -282}, {220, 50},
                           w == 0 ? stagemap::kTabChosen : stagemap::kTabOther, "UIManager.ShowMapWorld(" + n + ")",
                           "", panel, kMapZ + 2);
     }

@@ -10,6 +10,7 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
+#include "ui/WorldNames.h"
 #include "ui/Worlds.h"
 #include "ui/AudioManager.h"
 #include "ui/BtnSound.h"
@@ -58,11 +59,21 @@ void UIManager::Start() {
         croogls->text->text = std::to_string(gameManager->data.croogls);
     CloseAll();
     ShowComboButton();
+    SetStageBanner();
     // The menu is not in the game yet: every scene opens on its battle, so
     // a stage is entered in every run.
     gameSettings->gameSessionStarted = true;
     gameSettings->gameStartedOnce = true;
     BindButtons();
+}
+
+// The world's name and the stage within it, or the FastRun.
+void UIManager::SetStageBanner() {
+    const int world = Read(*services().prefs, keys::WorldNumber);
+    const bool fastRun = gameSettings->gameType == 1;
+    SetText(scene(), "StageBannerWorld", world == 0 || world == 1 ? kWorldNames[world] : "");
+    SetText(scene(), "StageBannerTitle",
+            fastRun ? "Быстрый забег" : "Этап " + std::to_string(gameSettings->stageNumber % kFirstChernozemStage + 1));
 }
 
 // The windows' buttons click as every button of the game does.

@@ -55,6 +55,7 @@ private:
     void BindButtons();
     void ShowComboButton();
     void GateNextStage();
+    void SetStageBanner();
     void DrawMap();
 
     GameManager* gameManager = nullptr;
