@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,59 @@ TEST(SurfaceFill, MultiplyGivesEachChannelTimesItsFactorOver255) {
             ASSERT_EQ((p >> 8) & 0xFF, ((v + 85) & 0xFF) * colour.g / 255) << i;
             ASSERT_EQ(p & 0xFF, ((v + 170) & 0xFF) * colour.b / 255) << i;
         }
+    }
+}
+
+// Pictures of odd widths, some pixels clear, some opaque, over a frame:
+// blended, copied, tinted, mirrored and clipped, each pixel within one
+// step of source-over worked out in full precision.
+TEST(SurfaceFill, APictureLaidOverTheFrameIsSourceOverOfItsTintedPixels) {
+    const int fw = 16, fh = 6, pw = 11, ph = 4;
+    std::vector<Uint32> picture(pw * ph);
+    for (int i = 0; i < pw * ph; ++i) {
+        const Uint32 a = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : Uint32(37 * i % 256);
+        picture[i] = a << 24 | Uint32(53 * i % 256) << 16 | Uint32(97 * i % 256) << 8 | Uint32(29 * i % 256);
+    }
+    struct Case {
+        SDL_Color mod;
+        bool blend, flip;
+        SDL_Rect clip;
+    } const cases[] = {
+        {{255, 255, 255, 255}, true, false, {0, 0, fw, fh}},
+        {{255, 255, 255, 255}, false, false, {0, 0, fw, fh}},
+        {{200, 120, 40, 160}, true, false, {0, 0, fw, fh}},
+        {{255, 255, 255, 255}, true, true, {0, 0, fw, fh}},
+        {{90, 255, 180, 255}, false, true, {3, 1, 7, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mod.r) << " blend " << c.blend << " flip " << c.flip);
+        std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> owned(
+            SDL_CreateRGBSurfaceWithFormat(0, fw, fh, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+        SDL_Surface* frame = owned.get();
+        auto at = [frame](int x, int y) { return static_cast<Uint32*>(frame->pixels) + y * frame->pitch / 4 + x; };
+        for (int y = 0; y < fh; ++y)
+            for (int x = 0; x < fw; ++x) *at(x, y) = 0xFF000000u | Uint32(x * 15) << 16 | Uint32(y * 40) << 8 | 0x80;
+        std::vector<Uint32> before(at(0, 0), at(0, 0) + fw * fh);
+        krugl::SurfaceFill(frame).Copy({picture.data(), pw * 4, pw, ph}, 2, 1, c.mod, c.blend, c.flip, c.clip);
+        for (int y = 0; y < fh; ++y)
+            for (int x = 0; x < fw; ++x) {
+                const Uint32 old = before[y * fw + x], now = *at(x, y);
+                const bool inside = x >= 2 && x < 2 + pw && y >= 1 && y < 1 + ph && x >= c.clip.x &&
+                                    x < c.clip.x + c.clip.w && y >= c.clip.y && y < c.clip.y + c.clip.h;
+                if (!inside) {
+                    ASSERT_EQ(now, old) << x << "," << y;
+                    continue;
+                }
+                const int px = c.flip ? pw - 1 - (x - 2) : x - 2;
+                const Uint32 src = picture[(y - 1) * pw + px];
+                const double alpha = c.blend ? (src >> 24) / 255.0 * c.mod.a / 255.0 : 1.0;
+                const Uint8 mods[3] = {c.mod.b, c.mod.g, c.mod.r};
+                for (int ch = 0; ch < 3; ++ch) {
+                    const double s = ((src >> (8 * ch)) & 0xFF) * mods[ch] / 255.0;
+                    const double want = s * alpha + ((old >> (8 * ch)) & 0xFF) * (1 - alpha);
+                    ASSERT_NEAR(double((now >> (8 * ch)) & 0xFF), want, 1.0) << x << "," << y << " channel " << ch;
+                }
+            }
     }
 }
 

@@ -23,6 +23,18 @@ void Whiten(SDL_Surface* surface) {
     SDL_UnlockSurface(surface);
 }
 
+// An ARGB8888 surface's pixels in a streaming texture, or null.
+SDL_Texture* StreamingCopy(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture == nullptr || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        if (texture) SDL_DestroyTexture(texture);
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    }
+    return texture;
+}
+
 bool FullyOpaque(const void* pixels, int pitch, int w, int h) {
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + y * pitch);
@@ -113,8 +125,9 @@ SDL_Texture* ImageCache::LoadKept(const Key& key) {
 }
 
 // Takes the surface (null when it could not be made) and caches its texture.
+// Streaming, so that a software frame can read the pixels in place.
 SDL_Texture* ImageCache::Adopt(const Key& key, SDL_Surface* surface) {
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    SDL_Texture* texture = surface ? StreamingCopy(renderer_, surface) : nullptr;
     const bool opaque = texture && FullyOpaque(surface->pixels, surface->pitch, surface->w, surface->h);
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {

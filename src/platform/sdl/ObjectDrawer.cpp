@@ -122,13 +122,39 @@ void ObjectDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle,
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
         return;
     }
+    const float left = std::round(dst.x + (dst.w - float(w)) / 2), top = std::round(dst.y + (dst.h - float(h)) / 2);
+    if (ownSize && CopyDirect(texture, int(left), int(top), flip)) return;
     if (flip != SDL_FLIP_NONE || !ownSize) {
         CopyClipped(renderer_, texture, dst, flip);
         return;
     }
-    const float left = std::round(dst.x + (dst.w - float(w)) / 2), top = std::round(dst.y + (dst.h - float(h)) / 2);
     const SDL_Rect whole{int(left), int(top), w, h};
     SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+}
+
+// Straight into the software frame, which is several times quicker than
+// the renderer's own blending; only for pictures whose pixels can be
+// read in place.
+bool ObjectDrawer::CopyDirect(SDL_Texture* texture, int left, int top, SDL_RendererFlip flip) {
+    if (direct_ == nullptr || (flip & SDL_FLIP_VERTICAL)) return false;
+    Uint32 format = 0;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888) return false;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_Color mod{255, 255, 255, 255};
+    SDL_GetTextureColorMod(texture, &mod.r, &mod.g, &mod.b);
+    SDL_GetTextureAlphaMod(texture, &mod.a);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_Rect clip = direct_->Whole();
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    SDL_RenderFlush(renderer_);
+    direct_->Copy({static_cast<const Uint32*>(pixels), pitch, w, h}, left, top, mod, mode != SDL_BLENDMODE_NONE,
+                  flip & SDL_FLIP_HORIZONTAL, clip);
+    SDL_UnlockTexture(texture);
+    return true;
 }
 
 // A picture that an animation keeps near its size (a breath, a squash) is

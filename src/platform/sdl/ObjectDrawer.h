@@ -47,6 +47,7 @@ private:
     void DrawPicture(const SceneObject& object, const Placement& place);
     static Vec2 RasterSize(Vec2 base, Vec2 drawn);
     void Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle, SDL_RendererFlip flip);
+    bool CopyDirect(SDL_Texture* texture, int left, int top, SDL_RendererFlip flip);
     void DrawText(const Text& text, const Placement& place);
     // The object's size in pixels, for its fill clip.
     Vec2 PixelSize(const SceneObject& object, const Placement& place) const;

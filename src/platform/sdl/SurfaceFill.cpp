@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace krugl {
@@ -92,6 +93,24 @@ void SurfaceFill::Multiply(SDL_Color colour, const SDL_Rect& area) {
     }
 }
 
+namespace {
+
+// (1 - d)^2 for the squared distance d^2 in steps of 1/kFalloffSteps.
+constexpr int kFalloffSteps = 1024;
+const std::array<float, kFalloffSteps + 1>& Falloff() {
+    static const std::array<float, kFalloffSteps + 1> table = [] {
+        std::array<float, kFalloffSteps + 1> t{};
+        for (int i = 0; i <= kFalloffSteps; ++i) {
+            const float d = std::sqrt(float(i) / kFalloffSteps);
+            t[i] = (1 - d) * (1 - d);
+        }
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
 void SurfaceFill::Brighten(SDL_FPoint centre, float radius, const float gain[3], const SDL_Rect& clip) {
     if (!(radius > 0)) return;
     const SDL_Rect square{int(std::floor(centre.x - radius)), int(std::floor(centre.y - radius)),
@@ -99,15 +118,21 @@ void SurfaceFill::Brighten(SDL_FPoint centre, float radius, const float gain[3],
     SDL_Rect part, inside;
     const SDL_Rect whole = Whole();
     if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&square, &inside, &part)) return;
+    const auto& falloff = Falloff();
     const float inverse = 1 / radius;
     for (int y = part.y; y < part.y + part.h; ++y) {
-        Uint32* row = Row(y);
         const float dy = (float(y) + 0.5f - centre.y) * inverse;
-        for (int x = part.x; x < part.x + part.w; ++x) {
+        if (dy * dy >= 1) continue;
+        // Only the pixels of this row inside the circle.
+        const float half = std::sqrt(1 - dy * dy) * radius;
+        const int from = std::max(part.x, int(std::floor(centre.x - half)));
+        const int to = std::min(part.x + part.w, int(std::ceil(centre.x + half)));
+        Uint32* row = Row(y);
+        for (int x = from; x < to; ++x) {
             const float dx = (float(x) + 0.5f - centre.x) * inverse;
             const float d2 = dx * dx + dy * dy;
             if (d2 >= 1) continue;
-            const float t = 1 - std::sqrt(d2), w = t * t;
+            const float w = falloff[int(d2 * kFalloffSteps)];
             const Uint32 p = row[x];
             Uint32 out = p & 0xFF000000u;
             for (int c = 0; c < 3; ++c) {
@@ -117,6 +142,99 @@ void SurfaceFill::Brighten(SDL_FPoint centre, float radius, const float gain[3],
             }
             row[x] = out;
         }
+    }
+}
+
+namespace {
+
+// v / 255 rounded to the nearest, exact for every product of two bytes.
+inline Uint32 Round255(Uint32 v) {
+    const Uint32 t = v + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+// One pixel of the picture over one of the frame, as the blend below
+// does four at a time.
+Uint32 OverPixel(Uint32 src, Uint32 dst, SDL_Color mod, bool blend) {
+    const Uint32 a = blend ? Round255((src >> 24) * mod.a) : 255, keep = 255 - a;
+    Uint32 out = 0;
+    const Uint32 mods[3] = {mod.b, mod.g, mod.r};
+    for (int c = 0; c < 3; ++c) {
+        const int shift = 8 * c;
+        const Uint32 s = Round255(((src >> shift) & 0xFF) * mods[c]);
+        out |= Round255(s * a + ((dst >> shift) & 0xFF) * keep) << shift;
+    }
+    return out | Round255(255 * a + (dst >> 24) * keep) << 24;
+}
+
+#if defined(__SSE2__)
+inline __m128i Round255(__m128i v) {
+    const __m128i t = _mm_add_epi16(v, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Two pixels in 16-bit lanes: the picture's colour times the mod, its
+// alpha times the mod's (or full when copying), laid over the frame's.
+inline __m128i OverTwo(__m128i src, __m128i dst, __m128i mods, __m128i alphaMod, bool blend) {
+    const __m128i full = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    __m128i alpha = _mm_set1_epi16(255);
+    if (blend) {
+        alpha = Round255(_mm_mullo_epi16(_mm_shufflehi_epi16(_mm_shufflelo_epi16(src, 0xFF), 0xFF), alphaMod));
+    }
+    const __m128i colour = _mm_or_si128(Round255(_mm_mullo_epi16(src, mods)), full);
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return Round255(_mm_add_epi16(_mm_mullo_epi16(colour, alpha), _mm_mullo_epi16(dst, keep)));
+}
+
+// Returns how many pixels it did, a multiple of four.
+int CopyFour(const Uint32* src, Uint32* dst, int count, SDL_Color mod, bool blend, bool flipX) {
+    const __m128i mods = _mm_setr_epi16(mod.b, mod.g, mod.r, 0, mod.b, mod.g, mod.r, 0);
+    const __m128i alphaMod = _mm_set1_epi16(mod.a);
+    const __m128i zero = _mm_setzero_si128();
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+    const __m128i opaque = _mm_set1_epi32(int(0xFF000000u));
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(flipX ? src - x - 3 : src + x));
+        if (flipX) s = _mm_shuffle_epi32(s, 0x1B);
+        if (blend) {
+            const int alphas = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, opaque), opaque));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(s, 24), zero)) == 0xFFFF) continue;
+            if (plain && alphas == 0xFFFF) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+                continue;
+            }
+        } else if (plain) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_or_si128(s, opaque));
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i lo = OverTwo(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mods, alphaMod, blend);
+        const __m128i hi = OverTwo(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mods, alphaMod, blend);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(lo, hi));
+    }
+    return x;
+}
+#else
+int CopyFour(const Uint32*, Uint32*, int, SDL_Color, bool, bool) { return 0; }
+#endif
+
+}  // namespace
+
+void SurfaceFill::Copy(const Picture& picture, int x, int y, SDL_Color mod, bool blend, bool flipX,
+                       const SDL_Rect& clip) {
+    const SDL_Rect placed{x, y, picture.w, picture.h};
+    const SDL_Rect whole = Whole();
+    SDL_Rect inside, part;
+    if (!SDL_IntersectRect(&clip, &whole, &inside) || !SDL_IntersectRect(&placed, &inside, &part)) return;
+    for (int row = part.y; row < part.y + part.h; ++row) {
+        const auto* source = reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(picture.pixels) +
+                                                             (row - y) * picture.pitch);
+        const int first = part.x - x;
+        const Uint32* from = flipX ? source + (picture.w - 1 - first) : source + first;
+        Uint32* to = Row(row) + part.x;
+        for (int i = CopyFour(from, to, part.w, mod, blend, flipX); i < part.w; ++i)
+            to[i] = OverPixel(flipX ? *(from - i) : from[i], to[i], mod, blend);
     }
 }
 

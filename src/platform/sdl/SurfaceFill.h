@@ -23,6 +23,17 @@ public:
     void Brighten(SDL_FPoint centre, float radius, const float gain[3], const SDL_Rect& clip);
     void Clear(SDL_Color colour);
 
+    // A 32-bit ARGB picture laid over the frame with its top-left at
+    // (x, y), each pixel's colour times `mod` and its alpha times mod's;
+    // `blend` false copies it as it is, opaque. Mirrored left to right
+    // when `flipX`. Only the part inside `clip` is touched.
+    struct Picture {
+        const Uint32* pixels;
+        int pitch;  // bytes
+        int w, h;
+    };
+    void Copy(const Picture& picture, int x, int y, SDL_Color mod, bool blend, bool flipX, const SDL_Rect& clip);
+
     SDL_Rect Whole() const { return {0, 0, frame_->w, frame_->h}; }
 
 private:
