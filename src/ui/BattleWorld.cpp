@@ -62,6 +62,12 @@ constexpr Vec2 kMobLightAt{0, 1.2f};  // from the monster's feet
 constexpr float kMobLightRadius = 1.5f;
 constexpr Vec2 kMiddleLightAt{1.2f, 2.6f};  // from the view's centre
 constexpr PointLight kMiddleLight{nullptr, Color::Rgb(120, 150, 235), 0.45f, 5.5f, true};
+// From the view's centre: the sky over the trees, the moon at its right.
+constexpr Vec2 kNightSkyAt{0, 4.75f};
+constexpr Vec2 kNightSkySize{8.0f, 4.5f};
+constexpr Vec2 kMoonAt{2.7f, 4.67f};
+constexpr float kMoonSize = 1.3f;
+constexpr PointLight kMoonGlow{nullptr, Color::Rgb(255, 250, 225), 1.6f, 0.75f, true};
 
 // A named object or template and the square picture it shows.
 struct Pictured {
@@ -128,6 +134,16 @@ SceneObject& AddLight(Scene& scene, SceneObject& at, PointLight light) {
     return at;
 }
 
+// Zelenera's stars and moon, behind the hills, out with the night's
+// light. The moon carries a light of its own so that it shines through
+// the dark.
+void BuildNightSky(Scene& scene, SceneObject& moonlight) {
+    SceneObject& stars = MakeSprite(scene, "NightSky", "night_stars.svg", kNightSkyAt - kMiddleLightAt,
+                                    kNightSkySize, 0, &moonlight);
+    SceneObject& moon = MakeSprite(scene, "Moon", "moon.svg", kMoonAt - kNightSkyAt, {kMoonSize, kMoonSize}, 0, &stars);
+    AddLight(scene, moon, kMoonGlow);
+}
+
 // What moves with the view: the weather over the band and the moonlight.
 void BuildCameraRig(Scene& scene) {
     SceneObject& rig = scene.CreateObject("CameraRig");
@@ -138,6 +154,7 @@ void BuildCameraRig(Scene& scene) {
     moon.transform.position = kMiddleLightAt;
     moon.active = false;
     AddLight(scene, moon, kMiddleLight);
+    BuildNightSky(scene, moon);
 }
 
 void BuildPlayer(Scene& scene) {

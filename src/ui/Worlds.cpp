@@ -52,6 +52,7 @@ void Worlds::Awake() {
         worldPlatform[i] = scene().FindObject("WorldPlatform" + std::to_string(i));
     }
     goNextWorldArrowBtn = scene().FindObject("GoNextWorldArrowBtn");
+    nightSky_ = scene().FindObject("NightSky");
     mobName = scene().FindObject("MobNameText");
     scene().actions().Add("Worlds.GoWorld01", [this] { GoWorld01(); });
     scene().actions().Add("Worlds.GoWorld02", [this] { GoWorld02(); });
@@ -73,6 +74,8 @@ void Worlds::ShowWorld(int world) {
         if (worldBackground[i]) worldBackground[i]->active = i == world;
         if (worldPlatform[i]) worldPlatform[i]->active = i == world;
     }
+    // Chernozem's sky has its own moon and stars.
+    if (nightSky_) nightSky_->active = world == 0;
     if (mobName && mobName->text) {
         // On the dark panel a dark name keeps a light edge to be read by.
         mobName->text->color = NameColour(world, settings->dayNight);

@@ -38,6 +38,7 @@ public:
     SceneObject* mobName = nullptr;
 
 private:
+    SceneObject* nightSky_ = nullptr;
     void ShowWorld(int world);
 
     GameSettings* settings = nullptr;

@@ -77,6 +77,20 @@ TEST(Worlds, TheMonsterNameIsDarkOnlyInZeleneraByDayAndEvening) {
     }
 }
 
+TEST(Worlds, ZeleneraHasItsStarsAndMoonOnlyAtNight) {
+    struct Case {
+        int stage, dayNight;
+        bool shown;
+    } const cases[] = {{5, 3, true}, {5, 1, false}, {5, 2, false}, {20, 3, false}};
+    WorldsKit kit;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "stage " << c.stage << " phase " << c.dayNight);
+        kit.Reload(c.stage, 0, c.dayNight);
+        EXPECT_EQ(kit.Object("Moon").ActiveInHierarchy(), c.shown);
+        EXPECT_EQ(kit.Object("NightSky").ActiveInHierarchy(), c.shown);
+    }
+}
+
 TEST(Worlds, TheButtonsAndTheFastRunSetTheWorldAndTheArrowWaitsForItsBlock) {
     WorldsKit kit;
     Worlds& worlds = kit.Get<Worlds>();
