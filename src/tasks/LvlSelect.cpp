@@ -119,8 +119,13 @@ void LvlSelect::MovePassesOfOldPlayers() {
     Write(prefs, keys::SaveLvlPassesForOldPlayers, 1);
     for (int i = 0; i < kWorldStages; ++i)
         for (const auto* lists : {&listDif, &listDifLvlPasses})
-            for (std::span<const IntKey> list : *lists)
-                Write(prefs, list[i + kWorldStages], Read(prefs, list[i + kWorldStages + kOldLayoutShift]));
+            for (std::span<const IntKey> list : *lists) {
+                const IntKey& to = list[i + kWorldStages];
+                const int value = Read(prefs, list[i + kWorldStages + kOldLayoutShift]);
+                // A zero over an absent key reads the same and would cost
+                // a new player's first start 108 store writes.
+                if (value != 0 || prefs.HasKey(to.name)) Write(prefs, to, value);
+            }
 }
 
 // Starting a stage.

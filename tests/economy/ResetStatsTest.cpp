@@ -46,15 +46,9 @@ TEST_F(ResetStatsTest, ANewRecordGetsItsFirstStartValuesAndAnEmptyStore) {
     EXPECT_TRUE(kit.files->Exists("Game.dat"));
     // Only the marks of a first start: the session's, the reset's, the
     // first spell choice, the hit points' refill, the world and the stage
-    // keys' move, which copies nothing but zeros into a cleared store.
+    // keys' move, which has nothing to move in a cleared store.
     std::vector<std::string> stored;
-    for (const auto& entry : kit.prefs.All()) {
-        if (entry.key.find("stage_") != std::string::npos) {
-            EXPECT_EQ(kit.prefs.GetInt(entry.key, -1), 0) << entry.key;
-            continue;
-        }
-        stored.push_back(entry.key);
-    }
+    for (const auto& entry : kit.prefs.All()) stored.push_back(entry.key);
     EXPECT_EQ(stored, (std::vector<std::string>{"Debaf Applied", "FirstGameStart", "First_time_Spell_Activating",
                                                 "ResetDayNight", "SaveLvlPassesForOldPlayers", "Spell_type_1",
                                                 "WorldNumber"}));
