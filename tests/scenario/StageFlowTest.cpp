@@ -56,16 +56,22 @@ TEST(StageFlow, AWinOpensTheNextStageAndAReplayKeepsTheBestScore) {
     EXPECT_TRUE(Shows(next, "\"gameSessionStarted\":true")) << next;
 }
 
-TEST(StageFlow, ADoubleTapOnTheNextStageButtonAddsOne) {
+// The first battle of a new player is an evening; the next stage's load
+// moves the light on to the night.
+TEST(StageFlow, ADoubleTapOnTheNextStageButtonAddsOneAndTheNightFalls) {
     TempDir dir;
-    const DriverRun run = RunDriver(dir.Path(), PlayStage(0) +
+    const DriverRun run = RunDriver(dir.Path(), "state\n" + PlayStage(0) +
                                                     "press LvlSelect.GoNextLvl\n"
                                                     "press LvlSelect.GoNextLvl\n"
                                                     "wait 1\n"
                                                     "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.lines.back();
-    EXPECT_EQ(Number(run.lines.back(), "stageNumber"), 1) << run.lines.back();
-    EXPECT_TRUE(Shows(run.lines.back(), "\"window\":\"\"")) << run.lines.back();
+    const std::vector<std::string> states = States(run);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_TRUE(Shows(states[0], "\"dayNight\":2,")) << states[0];
+    EXPECT_EQ(Number(states[1], "stageNumber"), 1) << states[1];
+    EXPECT_TRUE(Shows(states[1], "\"dayNightEnabled\":true,\"dayNight\":3,")) << states[1];
+    EXPECT_TRUE(Shows(states[1], "\"window\":\"\"")) << states[1];
 }
 
 TEST(StageFlow, ChernozemPlaysFromStageEighteenWithItsMonstersAndTasks) {
