@@ -219,10 +219,6 @@ void UIManager::ShowFirstAnswerHint() {
 
 void UIManager::Again() { scene().RequestLoad("Game"); }
 
-}  // namespace krugl
-
-namespace krugl {
-
 // The map lies over whatever is open; closing it goes back there.
 void UIManager::ShowOrCloseCampain() {
     SceneObject* map = scene().FindObject("CampaignWindow");
