@@ -9,6 +9,7 @@
 #include "battle/Monster.h"
 #include "battle/RandomManager.h"
 #include "battle/Spells.h"
+#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
@@ -26,10 +27,6 @@ float BonusFactor(const Data& data) {
 float PotionFactor(const Prefs& prefs) {
     const float strength = Read(prefs, keys::Baff(Potion::Dmg));
     return strength > 0 && std::isfinite(strength) ? 1 + strength : 1.0f;
-}
-
-void Show(SceneObject* object, bool shown) {
-    if (object != nullptr) object->active = shown;
 }
 
 }  // namespace

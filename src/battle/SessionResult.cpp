@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
+#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
@@ -30,17 +31,6 @@ constexpr FactorRange kStarBonus[3][3] = {
     {{0.4f, 0.6f}, {0.9f, 1.1f}, {1.4f, 1.6f}},
 };
 
-void SetText(Scene& scene, const char* name, const std::string& text, const Color* colour = nullptr) {
-    SceneObject* o = scene.FindObject(name);
-    if (o == nullptr || !o->text) return;
-    o->text->text = text;
-    if (colour != nullptr) o->text->color = *colour;
-}
-
-void SetUsable(SceneObject* button, bool usable) {
-    if (button != nullptr && button->button) button->button->interactable = usable;
-}
-
 int ScoreBand(float score) { return score >= 100 ? 2 : score >= 80 ? 1 : 0; }
 
 }  // namespace
@@ -54,10 +44,10 @@ void GameManager::SessionResult() {
     if (gameSettings->mobsSlayed == gameSettings->mobsOnStage) {
         SetStarsInEndWindow();
         if (gameSettings->gameType == 1) {
-            SetText(scene(), "EndTitle", "Победа");
+            SetText(scene().FindObject("EndTitle"), "Победа");
             Write(prefs, keys::CompletedFustRuns, Read(prefs, keys::CompletedFustRuns) + 1);
         } else {
-            SetText(scene(), "EndTitle", "Победа!");
+            SetText(scene().FindObject("EndTitle"), "Победа!");
             const IntKey wins = keys::StagePasses(gameSettings->difLvl, stage);
             if (!wins.name.empty()) Write(prefs, wins, Read(prefs, wins) + 1);
             if (data.latestStage < stage) data.latestStage = stage;
@@ -65,7 +55,9 @@ void GameManager::SessionResult() {
         }
         if (audio) audio->Play("Победа");
     } else {
-        SetText(scene(), "EndTitle", "Поражение", &kDefeatColour);
+        SceneObject* title = scene().FindObject("EndTitle");
+        SetText(title, "Поражение");
+        if (title && title->text) title->text->color = kDefeatColour;
         if (ui) SetUsable(ui->goNext, false);
         if (audio) audio->Play("Поражение");
     }
@@ -76,10 +68,10 @@ void GameManager::EndWindowUpdates() {
     if (Player* player = scene().Find<Player>()) data.remainingHP = player->playerCurrentHP;
     UpdateWindowsHP();
     if (UIManager* ui = scene().Find<UIManager>()) ui->SetPlayerUIImage();
-    SetText(scene(), "EndCrooglsText", std::to_string(sessionCrooglsRecieved));
+    SetText(scene().FindObject("EndCrooglsText"), std::to_string(sessionCrooglsRecieved));
     totalAnswers = rightAnswers + wrongAnswers;
     sessionScore = totalAnswers > 0 ? std::nearbyint(rightAnswers / totalAnswers * 100.0f) : 0.0f;
-    SetText(scene(), "EndScoreText", std::to_string(int(sessionScore)) + "%");
+    SetText(scene().FindObject("EndScoreText"), std::to_string(int(sessionScore)) + "%");
     BonusStarsCroogls();
 }
 
@@ -92,7 +84,7 @@ void GameManager::BonusStarsCroogls() {
         starBonus = int(std::nearbyint(factor * float(sessionCrooglsRecieved)));
         data.croogls += starBonus;
     }
-    SetText(scene(), "EndBonusText", starBonus == 0 ? "0" : "+" + std::to_string(starBonus));
+    SetText(scene().FindObject("EndBonusText"), starBonus == 0 ? "0" : "+" + std::to_string(starBonus));
     if (UIManager* ui = scene().Find<UIManager>()) ui->updateParametersMenu();
 }
 

@@ -5,6 +5,7 @@
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "economy/HeartsTimer.h"
+#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
@@ -16,13 +17,6 @@ namespace {
 
 constexpr int kFullHearts = 3;
 constexpr int kNextStageScore = 80;
-void SetText(SceneObject* label, const std::string& text) {
-    if (label != nullptr && label->text) label->text->text = text;
-}
-
-void MakeUsable(SceneObject* button) {
-    if (button != nullptr && button->button) button->button->interactable = true;
-}
 
 bool PayCrystals(Data& data, UIManager* ui, int price) {
     if (data.mana < price) {
@@ -42,9 +36,9 @@ void GameManager::HeartsActivating() {
     UIManager* ui = scene().Find<UIManager>();
     if (Player* player = scene().Find<Player>()) player->RefreshHearts();
     if (ui == nullptr) return;
-    MakeUsable(ui->again);
+    SetUsable(ui->again, true);
     const int stageScore = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, gameSettings->stageNumber));
-    if (gameSettings->gameType == 0 && stageScore >= kNextStageScore) MakeUsable(ui->goNext);
+    if (gameSettings->gameType == 0 && stageScore >= kNextStageScore) SetUsable(ui->goNext, true);
     SetText(ui->crooglsInMenuText, std::to_string(data.croogls) + " круглов");
 }
 

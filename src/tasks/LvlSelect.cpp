@@ -7,6 +7,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
+#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "ui/AudioManager.h"
@@ -62,14 +63,6 @@ SceneObject* Descendant(const SceneObject& root, const std::string& name) {
         if (SceneObject* found = Descendant(*child, name)) return found;
     }
     return nullptr;
-}
-
-void Show(SceneObject* object, bool shown) {
-    if (object) object->active = shown;
-}
-
-void SetText(SceneObject* object, const std::string& text) {
-    if (object && object->text) object->text->text = text;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/GlobalLightSettings.h"
 
 #include "battle/GameSettings.h"
+#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 
@@ -15,10 +16,6 @@ constexpr GlobalLightSettings::Phase kPhases[] = {
     {0.8f, Color{1.0f, 0.68f, 0.27f, 1}, GlobalLightSettings::PointLook{0.5f, {1.0f, 0.75f, 0.57f, 1}}, false},
     {0.55f, Color{0.3f, 0.3f, 0.8f, 1}, GlobalLightSettings::PointLook{2.2f, {0.25f, 0.45f, 0.64f, 1}}, true},
 };
-
-void Show(SceneObject* object) {
-    if (object != nullptr) object->active = true;
-}
 
 }  // namespace
 
@@ -59,12 +56,12 @@ void GlobalLightSettings::SetLights(int dayNight) {
     lighting.globalIntensity = phase->intensity;
     if (phase->color) lighting.globalColor = *phase->color;
     if (phase->points) {
-        Show(mobPointLight);
+        Show(mobPointLight, true);
         SetPoint(lightPointLB, *phase->points);
         SetPoint(mobPointLight, *phase->points);
-        Show(lightBall);
+        Show(lightBall, true);
     }
-    if (phase->showMiddleLight) Show(middleBgLight);
+    if (phase->showMiddleLight) Show(middleBgLight, true);
 }
 
 PointLight* GlobalLightSettings::LightAt(const SceneObject* object) const {

@@ -6,6 +6,7 @@
 #include "battle/GameSettings.h"
 #include "battle/Monster.h"
 #include "battle/Player.h"
+#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
@@ -26,14 +27,6 @@ constexpr Color kReplayTint{0.34f, 1, 0, 1};
 constexpr int kFirstChernozemStage = 18;
 constexpr const char* kPhrases[] = {"Второй шанс!", "Снова в бой!!", "Никогда не сдавайся!", "Только вперёд!"};
 constexpr const char* kMasterPhrase = "Мастер Джедай!";
-
-void SetText(Scene& scene, const char* name, const std::string& text) {
-    if (SceneObject* o = scene.FindObject(name); o && o->text) o->text->text = text;
-}
-
-void SetUsable(SceneObject* button, bool usable) {
-    if (button != nullptr && button->button) button->button->interactable = usable;
-}
 
 }  // namespace
 
@@ -71,8 +64,8 @@ void UIManager::Start() {
 void UIManager::SetStageBanner() {
     const int world = Read(*services().prefs, keys::WorldNumber);
     const bool fastRun = gameSettings->gameType == 1;
-    SetText(scene(), "StageBannerWorld", world == 0 || world == 1 ? kWorldNames[world] : "");
-    SetText(scene(), "StageBannerTitle",
+    SetText(scene().FindObject("StageBannerWorld"), world == 0 || world == 1 ? kWorldNames[world] : "");
+    SetText(scene().FindObject("StageBannerTitle"),
             fastRun ? "Быстрый забег" : "Этап " + std::to_string(gameSettings->stageNumber % kFirstChernozemStage + 1));
 }
 
@@ -192,7 +185,7 @@ void UIManager::CloseFirstDeath() {
 }
 
 void UIManager::NotificationNoManna() {
-    SetText(scene(), "ContinueNotice", "Не хватает кристаллов");
+    SetText(scene().FindObject("ContinueNotice"), "Не хватает кристаллов");
     if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
 }
 
