@@ -24,7 +24,6 @@ constexpr float kFirstDeathCloseDelay = 0.4f;
 constexpr int kReplayScore = 59;
 constexpr int kLastStage = 35;
 constexpr Color kReplayTint{0.34f, 1, 0, 1};
-constexpr int kFirstChernozemStage = 18;
 constexpr const char* kPhrases[] = {"Второй шанс!", "Снова в бой!!", "Никогда не сдавайся!", "Только вперёд!"};
 constexpr const char* kMasterPhrase = "Мастер Джедай!";
 
@@ -66,7 +65,7 @@ void UIManager::SetStageBanner() {
     const bool fastRun = gameSettings->gameType == 1;
     SetText(scene().FindObject("StageBannerWorld"), world == 0 || world == 1 ? kWorldNames[world] : "");
     SetText(scene().FindObject("StageBannerTitle"),
-            fastRun ? "Быстрый забег" : "Этап " + std::to_string(gameSettings->stageNumber % kFirstChernozemStage + 1));
+            fastRun ? "Быстрый забег" : "Этап " + std::to_string(gameSettings->stageNumber % LvlSelect::kWorldStages + 1));
 }
 
 // The windows' buttons click as every button of the game does.
@@ -244,8 +243,9 @@ void UIManager::DrawMap() {
     lvlSelect->ReloadCurrenDifCampainLvlProgress();
     lvlSelect->CountCampainProgress();
     const int world = Read(*services().prefs, keys::WorldNumber);
-    const bool chernozemOpen = world == 1 || gameManager->data.latestStage >= kFirstChernozemStage - 1 ||
-                               Read(*services().prefs, keys::Block(0, 0, 4)) == 1;
+    const Worlds* worlds = scene().Find<Worlds>();
+    const bool chernozemOpen = world == 1 || gameManager->data.latestStage >= LvlSelect::kWorldStages - 1 ||
+                               (worlds && worlds->NextWorldOpen());
     for (const char* tab : {"MapWorldTab0", "MapWorldTab1"})
         if (SceneObject* o = scene().FindObject(tab)) o->active = chernozemOpen;
 }

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
+#include "tasks/LvlSelect.h"
 #include "ui/ScreenResolution.h"
 
 namespace krugl {
@@ -61,7 +62,7 @@ void Worlds::Awake() {
 void Worlds::Start() {
     Prefs& prefs = *services().prefs;
     if (settings->gameType == 0)
-        Write(prefs, keys::WorldNumber, settings->stageNumber >= kStageButtons / 2 ? 1 : 0);
+        Write(prefs, keys::WorldNumber, settings->stageNumber >= LvlSelect::kStageCount / 2 ? 1 : 0);
     ShowWorld(Read(prefs, keys::WorldNumber));
 }
 
@@ -94,8 +95,10 @@ void Worlds::GoWorld02() { Write(*services().prefs, keys::WorldNumber, 1); }
 void Worlds::RandomWorld() { Write(*services().prefs, keys::WorldNumber, services().random->Range(0, 2)); }
 
 void Worlds::ShowArrowToNextWorld() {
-    if (goNextWorldArrowBtn && Read(*services().prefs, keys::Block(0, 0, 4)) == 1) goNextWorldArrowBtn->active = true;
+    if (goNextWorldArrowBtn && NextWorldOpen()) goNextWorldArrowBtn->active = true;
 }
+
+bool Worlds::NextWorldOpen() const { return Read(*services().prefs, keys::Block(0, 0, 4)) == 1; }
 
 // Where the background shows is only a look: the visual stream draws it.
 void Worlds::ChangeBackgroundPositionAndRotation(int i) {

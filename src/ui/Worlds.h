@@ -14,9 +14,6 @@ class SceneObject;
 // background and colours the monster's name for the light.
 class Worlds final : public Component {
 public:
-    // The stage map's buttons: the second half of them is Chernozem.
-    static constexpr int kStageButtons = 36;
-
     // The background's height for the screen's aspect; none below the
     // table, where the background stays.
     static std::optional<float> BackgroundY(float aspect, int world);
@@ -29,6 +26,8 @@ public:
     void RandomWorld();
     // Shows the arrow to Chernozem once the block that opens it is open.
     void ShowArrowToNextWorld();
+    // The campaign block that opens the road to Chernozem is open.
+    bool NextWorldOpen() const;
     // Background i at a random x, mirrored one time in two.
     void ChangeBackgroundPositionAndRotation(int i);
 
