@@ -1,6 +1,7 @@
 #include "ui/BattleWorld.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Animator.h"
 #include "engine/Physics.h"
@@ -29,6 +30,7 @@ struct Layer {
     float y;
     Vec2 tile;
     int z;
+    float parallax;  // how much it moves with the camera
 };
 struct WorldArt {
     Layer sky, far, mid, ground;
@@ -37,20 +39,16 @@ struct WorldArt {
     float backgroundY;
 };
 constexpr WorldArt kWorldArt[] = {
-    {{"Sky0", "bg_zel_sky.svg", 3.2f, {13.5f, 9}, 0},
-     {"Far0", "bg_zel_far.svg", 2.3f, {11.25f, 7.5f}, 1},
-     {"Mid0", "bg_zel_mid.svg", 2.0f, {11.25f, 7.5f}, 2},
-     {"Ground0", "bg_zel_ground.svg", kGroundY - 0.55f, {11.25f, 2.08f}, 3},
+    {{"Sky0", "bg_zel_sky.svg", 3.2f, {13.5f, 9}, 0, 0.9f},
+     {"Far0", "bg_zel_far.svg", 2.3f, {11.25f, 7.5f}, 1, 0.7f},
+     {"Mid0", "bg_zel_mid.svg", 2.0f, {11.25f, 7.5f}, 2, 0.4f},
+     {"Ground0", "bg_zel_ground.svg", kGroundY - 0.55f, {11.25f, 2.08f}, 3, 0},
      0.1f},
-    {{"Sky1", "bg_cher_sky.svg", 3.2f, {13.5f, 9}, 0},
-     {"Far1", "bg_cher_far.svg", 2.3f, {11.25f, 7.5f}, 1},
-     {"Mid1", "bg_cher_mid.svg", 2.0f, {11.25f, 7.5f}, 2},
-     {"Ground1", "bg_cher_ground.svg", kGroundY - 0.55f, {11.25f, 2.08f}, 3},
+    {{"Sky1", "bg_cher_sky.svg", 3.2f, {13.5f, 9}, 0, 0.9f},
+     {"Far1", "bg_cher_far.svg", 2.3f, {11.25f, 7.5f}, 1, 0.7f},
+     {"Mid1", "bg_cher_mid.svg", 2.0f, {11.25f, 7.5f}, 2, 0.4f},
+     {"Ground1", "bg_cher_ground.svg", kGroundY - 0.55f, {11.25f, 2.08f}, 3, 0},
      -1.0f},
-};
-constexpr ParallaxLayerSetting kParallax[] = {
-    {"Sky0", 0.9f}, {"Far0", 0.7f}, {"Mid0", 0.4f}, {"Ground0", 0},
-    {"Sky1", 0.9f}, {"Far1", 0.7f}, {"Mid1", 0.4f}, {"Ground1", 0},
 };
 
 // The lights the light phases set: a glowing ball by the player, the
@@ -241,7 +239,16 @@ void BuildTemplates(Scene& scene) {
 
 }  // namespace
 
-std::span<const ParallaxLayerSetting> ParallaxLayers() { return kParallax; }
+std::span<const ParallaxLayerSetting> ParallaxLayers() {
+    static const std::vector<ParallaxLayerSetting> settings = [] {
+        std::vector<ParallaxLayerSetting> all;
+        for (const WorldArt& art : kWorldArt)
+            for (const Layer* layer : {&art.sky, &art.far, &art.mid, &art.ground})
+                all.push_back({layer->name, layer->parallax});
+        return all;
+    }();
+    return settings;
+}
 
 void BuildBattleWorld(Scene& scene) {
     BuildScenery(scene);
