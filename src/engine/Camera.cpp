@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/SceneObject.h"
 #include "platform/Random.h"
 
 namespace krugl {
@@ -33,11 +32,6 @@ void Camera::Shake(float amplitude, float seconds) {
 }
 
 void Camera::Step(float dt, Random& random) {
-    if (followTarget != nullptr) {
-        Vec2 goal = followTarget->WorldPosition() + followOffset;
-        position.x = SmoothDamp(position.x, goal.x, velocity_.x, smoothTime, dt);
-        position.y = SmoothDamp(position.y, goal.y, velocity_.y, smoothTime, dt);
-    }
     if (shakeLeft_ <= 0) return;
     shakeLeft_ -= dt;
     if (shakeLeft_ <= 0) {

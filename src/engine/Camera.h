@@ -5,7 +5,6 @@
 namespace krugl {
 
 class Random;
-class SceneObject;
 
 // The orthographic camera over the world. `orthographicSize` is half the
 // visible height in world units; the width follows the screen's aspect.
@@ -17,9 +16,8 @@ public:
     // panels: the world is neither drawn nor lit there.
     float coveredBelow = kScreenHeight;
 
-    // Follow: the camera's centre eases towards target + offset with
-    // critically damped smoothing (time to settle ~ smoothTime).
-    SceneObject* followTarget = nullptr;
+    // Where the view is framed around what it follows, and how soon it
+    // settles there (set by the scene's follower).
     Vec2 followOffset{0, 0};
     float smoothTime = 0.3f;
 
@@ -36,7 +34,6 @@ public:
     static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt);
 
 private:
-    Vec2 velocity_{0, 0};
     float shakeAmplitude_ = 0, shakeLeft_ = 0, shakeTotal_ = 0;
     Vec2 shakeOffset_{0, 0};
 };

@@ -174,7 +174,6 @@ void Scene::RemoveDestroyed() {
 
 void Scene::ForgetObject(const SceneObject* object) {
     physics_.Forget(object);
-    if (camera_.followTarget == object) camera_.followTarget = nullptr;
     for (PointLight& light : lighting_.points)
         if (light.at == object) light.at = nullptr;
     SceneObject* parent = object->parent_;

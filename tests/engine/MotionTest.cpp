@@ -251,28 +251,22 @@ TEST(EaseTest, CurvesRunFromZeroToOne) {
     EXPECT_GT(ApplyEase(Ease::OutBack, 0.7f), 1.0f);
 }
 
-TEST(CameraTest, FollowSettlesOnTheTargetWithoutOvershoot) {
-    Random random(3);
-    SceneObject target("target");
-    target.transform.position = {10, -4};
-    Camera camera;
-    camera.followTarget = &target;
-    camera.followOffset = {0, 1};
-    camera.smoothTime = 0.3f;
-    float lastX = 0;
+TEST(CameraTest, SmoothDampSettlesOnTheTargetWithoutOvershoot) {
+    float x = 0, y = 0, vx = 0, vy = 0, lastX = 0;
     for (int step = 1; step <= 150; ++step) {
-        camera.Step(0.02f, random);
-        ASSERT_GE(camera.position.x, lastX);
-        ASSERT_LE(camera.position.x, 10.0f);
-        ASSERT_GE(camera.position.y, -3.0f);
-        lastX = camera.position.x;
+        x = Camera::SmoothDamp(x, 10, vx, 0.3f, 0.02f);
+        y = Camera::SmoothDamp(y, -3, vy, 0.3f, 0.02f);
+        ASSERT_GE(x, lastX);
+        ASSERT_LE(x, 10.0f);
+        ASSERT_GE(y, -3.0f);
+        lastX = x;
         // A critically damped spring covers 1 - 3/e^2 of the way in smoothTime.
         if (step == 15) {
-            EXPECT_NEAR(camera.position.x, 10 * (1 - 3 * std::exp(-2.0f)), 0.3f);
+            EXPECT_NEAR(x, 10 * (1 - 3 * std::exp(-2.0f)), 0.3f);
         }
     }
-    EXPECT_NEAR(camera.position.x, 10, 0.01f);
-    EXPECT_NEAR(camera.position.y, -3, 0.01f);
+    EXPECT_NEAR(x, 10, 0.01f);
+    EXPECT_NEAR(y, -3, 0.01f);
 }
 
 TEST(CameraTest, ShakeFadesToRest) {

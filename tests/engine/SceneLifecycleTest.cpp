@@ -285,7 +285,6 @@ TEST_F(ObjectsTest, DestroyedTreeLeavesAtTheEndOfTheFrame) {
     SceneObject& branch = scene.CreateObject("branch", &root);
     SceneObject& leaf = scene.CreateObject("leaf", &branch);
     SceneObject& other = scene.CreateObject("other", &root);
-    scene.camera().followTarget = &leaf;
 
     scene.Destroy(&branch);
     scene.Destroy(&branch);
@@ -297,7 +296,6 @@ TEST_F(ObjectsTest, DestroyedTreeLeavesAtTheEndOfTheFrame) {
     Frame(0.01f);
     EXPECT_EQ(scene.Objects(), (std::vector<SceneObject*>{&root, &other}));
     EXPECT_EQ(root.Children(), (std::vector<SceneObject*>{&other}));
-    EXPECT_EQ(scene.camera().followTarget, nullptr);
 }
 
 TEST_F(ObjectsTest, ObjectsMadeAndDestroyedDuringFramesAreSafe) {
