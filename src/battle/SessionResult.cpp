@@ -9,6 +9,7 @@
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "tasks/LvlSelect.h"
 #include "ui/AudioManager.h"
 #include "ui/UIManager.h"
 
@@ -102,10 +103,7 @@ void GameManager::CountAndSaveStageProgress(int stage) {
     if (best.name.empty() || Read(prefs, best) >= int(sessionScore)) return;
     Write(prefs, best, int(sessionScore));
     if (sessionScore < kNextStageScore) return;
-    SceneObject* next = scene().FindObject("LvlBtn" + std::to_string(stage + 1));
-    if (next == nullptr) return;
-    SetUsable(next, true);
-    if (!next->Children().empty()) next->Children().front()->active = true;
+    if (LvlSelect* map = scene().Find<LvlSelect>()) map->OpenStage(stage + 1);
 }
 
 void GameManager::NextStageBtnDisable() {

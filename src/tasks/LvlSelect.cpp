@@ -224,6 +224,10 @@ void LvlSelect::ShowWorld(int world) {
     Show(scene().FindObject("FastRunNote"), !fastRunOpen);
 }
 
+void LvlSelect::OpenStage(int stage) {
+    if (stage >= 0 && stage < kStageCount) SetClickable(stage, true);
+}
+
 void LvlSelect::SetClickable(int stage, bool clickable) {
     if (lvlBtns[stage] && lvlBtns[stage]->button) lvlBtns[stage]->button->interactable = clickable;
     Show(lvlFaces_[stage], clickable);

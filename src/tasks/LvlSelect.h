@@ -41,6 +41,9 @@ public:
     void SetCampainLvlsUpUI();
     void CountCampainProgress();
     void SetCampaiLvlUpBuffs();
+    // The stage's button clickable, in its opened look; nothing for a
+    // stage outside the map.
+    void OpenStage(int stage);
 
     // The stored best score and win count of a map stage; 0 outside the
     // map's stages and difficulties.

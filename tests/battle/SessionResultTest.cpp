@@ -101,6 +101,7 @@ TEST(SessionResult, EightyOnAStageOpensTheNextOnTheMapAndSeventyNineDoesNot) {
         kit.End(c.right, c.wrong, true);
         EXPECT_EQ(kit.Key(keys::StageScore(0, 4)), c.score);
         EXPECT_EQ(kit.Usable("LvlBtn5"), c.opens);
+        if (c.opens) EXPECT_FALSE(kit.scene->FindObject("LvlBtn5_Lock")->active) << "in its opened look at once";
         EXPECT_FALSE(kit.Usable("LvlBtn6"));
     }
 }
