@@ -34,7 +34,7 @@ void GameManager::Start() {
 }
 
 void GameManager::StartGame() {
-    gameSettings->gameSessionPaused = false;
+    gameSettings->ResumeAll();
     gameSettings->Tier();
     gameSettings->Difficulty();
     timeLeft = gameSettings->maxTimeLeft;

@@ -48,8 +48,23 @@ void GameSettings::SetDayNight() {
     }
 }
 
-void GameSettings::SetSessionSettings() {
+void GameSettings::Pause(PauseReason reason) {
+    pauseReasons_ |= reason;
+    gameSessionPaused = true;
+}
+
+void GameSettings::Resume(PauseReason reason) {
+    pauseReasons_ &= ~unsigned(reason);
+    gameSessionPaused = pauseReasons_ != 0;
+}
+
+void GameSettings::ResumeAll() {
+    pauseReasons_ = 0;
     gameSessionPaused = false;
+}
+
+void GameSettings::SetSessionSettings() {
+    ResumeAll();
     Tier();
     Difficulty();
 }

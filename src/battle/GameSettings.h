@@ -19,10 +19,19 @@ public:
     void SetDiffType();
     void FirstGameStart();
 
+    // Why the battle stands still. Each closer lifts its own reason only,
+    // so a window closed over a monologue or a death leaves that pause on.
+    enum PauseReason : unsigned { kPauseWindow = 1, kPauseMonologue = 2, kPauseDeath = 4, kPauseReview = 8 };
+    void Pause(PauseReason reason);
+    void Resume(PauseReason reason);
+    void ResumeAll();
+    bool PausedFor(PauseReason reason) const { return (pauseReasons_ & reason) != 0; }
+
     bool testActive = false;
     bool notificationsSend = false;
     bool checkDebafNot = false;
     bool gameSessionStarted = false;
+    // Any pause reason is on. Set through Pause and Resume only.
     bool gameSessionPaused = false;
     bool gameStartedOnce = false;
     bool dayNightEnabled = false;
@@ -45,6 +54,8 @@ public:
     float campainLvlMobBuff = 1.0f;
 
 private:
+    unsigned pauseReasons_ = 0;
+
     void ApplyStageSize(bool tutorialPassed);
     void ApplyTestStageSize(bool tutorialPassed);
     int Between(int lo, int hi);  // both ends included

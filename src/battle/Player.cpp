@@ -325,11 +325,11 @@ void Player::AfterDeath() {
     Prefs& prefs = *services().prefs;
     const int deaths = Read(prefs, keys::PlayerDeathsCount);
     if (deaths == 0) {
-        gameSettings->gameSessionPaused = true;
+        gameSettings->Pause(GameSettings::kPauseDeath);
         monster->ShowPanel(false);
         uiManager->ShowFirstDeath();
     } else if (gameSettings->testActive && gameSettings->stageNumber == 7) {
-        gameSettings->gameSessionPaused = true;
+        gameSettings->Pause(GameSettings::kPauseDeath);
         monster->ShowPanel(false);
     } else if (gameSettings->mobsSlayed < mobsSlayedToHaveContinueChance) {
         gameManager->HeartsActivating();
@@ -339,7 +339,7 @@ void Player::AfterDeath() {
         Write(prefs, keys::PlayerDeathsCount, deaths + 1);
         currentGameDeathsCount += 1;
         monster->ShowPanel(false);
-        uiManager->OpenContinueChance();
+        uiManager->ChanceToContinueAfterDeath();
     }
 }
 

@@ -49,7 +49,7 @@ void UIManager::Start() {
     if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
     if (SceneObject* croogls = scene().FindObject("CrooglText"); croogls && croogls->text)
         croogls->text->text = std::to_string(gameManager->data.croogls);
-    CloseAll();
+    CloseAllWindows();
     ShowComboButton();
     SetStageBanner();
     // The menu is not in the game yet: every scene opens on its battle, so
@@ -94,7 +94,7 @@ void UIManager::BindButtons() {
                        BtnSound::Clicking(click, IntAct([this](int price) { gameManager->BuyGameContinue(price); })));
 }
 
-void UIManager::CloseAll() {
+void UIManager::CloseAllWindows() {
     for (const char* name : kWindowNames)
         if (SceneObject* w = scene().FindObject(name)) w->active = false;
     endWindow = false;
@@ -102,7 +102,7 @@ void UIManager::CloseAll() {
 }
 
 void UIManager::Open(const char* window) {
-    CloseAll();
+    CloseAllWindows();
     if (SceneObject* w = scene().FindObject(window)) {
         w->active = true;
         if (w->animator) w->animator->Play("Show");
@@ -134,7 +134,7 @@ void UIManager::GateNextStage() {
     if (stage >= kLastStage) gameManager->NextStageBtnDisable();
 }
 
-void UIManager::OpenContinueChance() {
+void UIManager::ChanceToContinueAfterDeath() {
     Open("ContinueWindow");
     windowActive[kContinueChance] = true;
     gameSettings->gameSessionPaused = true;
@@ -142,7 +142,7 @@ void UIManager::OpenContinueChance() {
 
 void UIManager::GameContinues() {
     if (!windowActive[kContinueChance]) return;
-    CloseAll();
+    CloseAllWindows();
     gameManager->HeartsActivating();
     player->PlayerMaxHPCount();
     gameManager->timeLeft = 14;
@@ -158,7 +158,7 @@ void UIManager::GameContinues() {
 
 void UIManager::CloseContinueChance() {
     if (!windowActive[kContinueChance]) return;
-    CloseAll();
+    CloseAllWindows();
     gameSettings->gameSessionPaused = false;
     gameManager->HeartsActivating();
     ShowOrCloseSessionEndWindow();
@@ -174,7 +174,7 @@ void UIManager::CloseFirstDeath() {
     if (firstDeathClosing_) return;
     firstDeathClosing_ = true;
     scene().sequences().Start(this).Wait(kFirstDeathCloseDelay).Then([this] {
-        CloseAll();
+        CloseAllWindows();
         gameSettings->gameSessionPaused = false;
         Prefs& prefs = *services().prefs;
         Write(prefs, keys::PlayerDeathsCount, Read(prefs, keys::PlayerDeathsCount) + 1);
@@ -249,5 +249,21 @@ void UIManager::DrawMap() {
     for (const char* tab : {"MapWorldTab0", "MapWorldTab1"})
         if (SceneObject* o = scene().FindObject(tab)) o->active = chernozemOpen;
 }
+
+}  // namespace krugl
+
+namespace krugl {
+
+void UIManager::Update(float) {}
+
+void UIManager::ShowMarker(int slot) {
+    if (slot >= 0 && slot < kMarkers) Show(menuScreamer[slot], true);
+}
+
+void UIManager::HideMarker(int slot) {
+    if (slot >= 0 && slot < kMarkers) Show(menuScreamer[slot], false);
+}
+
+void UIManager::ShowOrCloseChangeNameAndSex() {}
 
 }  // namespace krugl

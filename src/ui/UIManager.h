@@ -11,39 +11,103 @@ class Player;
 class Monster;
 class SceneObject;
 
-// The window manager, as far as the battle reaches it: the session end
-// window, the continue-chance window, the crystals notice and the HUD
-// labels the battle refreshes.
+// The window manager: the window table (at most one open), the main menu
+// and its bottom bar, the attention markers, the session end window, the
+// continue chance after a death, the name-and-sex window and the texts
+// of the HUD and the windows.
 class UIManager final : public Component {
 public:
-    static constexpr int kWindows = 13;
-    static constexpr int kContinueChance = 11;
+    enum WindowIndex {
+        kMenu = 0,
+        kCharacter = 1,
+        kInventory = 2,
+        kScrolls = 3,
+        kOptions = 4,
+        kCampainZelenera = 5,
+        kShop = 6,
+        kCampainChernozem = 7,
+        kWorldSelection = 8,
+        kBonusPurchase = 9,
+        kNameAndSex = 10,
+        kContinueChance = 11,
+    };
+    static constexpr int kWindows = 12;
+    static constexpr int kBottomBtns = 6;
+    static constexpr int kMarkers = 7;
 
     void Awake() override;
     void Start() override;
+    void Update(float dt) override;
 
-    // Opens the session end window once per session, with the session's
-    // result.
+    // The window table.
+    void OpenWindowAndStopInGameActivity(int winNuber);
+    void CloseAllWindows();
+    void ShowMenuOrContinueGameActivities();
+    void ShowOrCloseMenuWindow();
+    void ShowOrCloseCharacterWindow();
+    void ShowOrCloseInventory();
+    void ShowOrCloseShop();
+    void ShowOrCloseScrollWindow();
+    void ShowOrCloseOptions();
+    void ShowOrCloseCampain();
+    void ShowOrCloseWorldSelection();
+    void ShowOrCloseBonusPurchase();
+    void UpdateBonusPurchaseWindow();
+    void AlfaItemBonusSwapBtnAfterBuying();
+    void CheckScreamers();
+    void ShowMarker(int slot);
+    void HideMarker(int slot);
+    // The map of a world, opened in the table's place for that world.
+    void ShowMapWorld(int world);
+
+    // The name and the sex.
+    void ShowOrCloseChangeNameAndSex();
+    void SetName();
+    void SetSexHe();
+    void SetSexShe();
+    void ShowStartWindow();
+
+    // The end of a stage and the chance to go on after a death.
     void ShowOrCloseSessionEndWindow();
-    void OpenContinueChance();
-    void GameContinues();
+    void ChanceToContinueAfterDeath();
     void CloseContinueChance();
-    void NotificationNoManna();
-    void updateParametersMenu();
-    void SetPlayerUIImage();
-    void ShowFirstAnswerHint();
+    void GameContinues();
     void ShowFirstDeath();
     void CloseFirstDeath();
     void Again();
-    // The campaign map window.
-    void ShowOrCloseCampain();
-    void ShowMapWorld(int world);
 
-    bool endWinComing = false;
-    bool endWindow = false;  // the session end window is shown
+    void NotificationNoManna();
+    void ShowFirstAnswerHint();
+
+    // Texts of the HUD and the windows.
+    void updateParameters();
+    void updateParametersMenu();
+    void CrooglsInRus();
+    void updateStatistics();
+    void updateInGameParameters();
+    void HeartsUpdateMenuWindow();
+    void HeartsUpdateEndWindow();
+    void SetPlayerUIImage();
+
+    SceneObject* Windows[kWindows] = {};
     bool windowActive[kWindows] = {};
+    SceneObject* sessionEndWindow = nullptr;
+    bool endWindow = false;  // the session end window is shown
+    bool endWinComing = false;
+    bool togglesUpdated = true;
+    SceneObject* bottomBtns[kBottomBtns] = {};
+    float bottomBtnColorOne = 1.0f, bottomBtnColorTwo = 0.84f, bottomBtnColorThree = 0.35f;
+    SceneObject* menuScreamer[kMarkers] = {};
+    SceneObject* aboutScreamer = nullptr;
+    SceneObject* statsScreamer = nullptr;
+    SceneObject* firstBlockScreamer = nullptr;
+    std::string _stringCroogls;
+
     SceneObject* again = nullptr;
     SceneObject* goNext = nullptr;
+    SceneObject* btnDoubleCrooglsForAd = nullptr;
+    SceneObject* btnContinueWatchAd = nullptr;
+    SceneObject* btnContinueBuy = nullptr;
     SceneObject* manaInGameText = nullptr;
     SceneObject* crooglsInMenuText = nullptr;
     SceneObject* playerHPWinDefeatText = nullptr;
@@ -51,12 +115,19 @@ public:
 
 private:
     void Open(const char* window);
-    void CloseAll();
     void BindButtons();
+    void BindWindowButtons();
+    void FindWindows();
+    void Highlight(int bottomBtn);
+    void ClearMarkerOnOpen(int slot, const char* key);
+    bool CloseIfOpen(int window);
+    void WritePenaltyText(const char* textObject);
     void ShowComboButton();
     void GateNextStage();
     void SetStageBanner();
     void DrawMap();
+    void ShowBottomBar(bool shown);
+    void UpdateNameField();
 
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;

@@ -339,7 +339,7 @@ TEST_F(HeartsTest, AContinueIsSoldOncePerOfferAndOnlyForEnoughCrystals) {
     Record().mana = 19;
     Record().hearts = 0;
     Die();
-    Ui().OpenContinueChance();
+    Ui().ChanceToContinueAfterDeath();
     Game().BuyGameContinue(20);
     EXPECT_EQ(Record().mana, 19);
     EXPECT_FALSE(Notice().empty());
