@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "engine/Scene.h"
 #include "platform/Clock.h"
+#include "platform/Ads.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -22,18 +23,8 @@ namespace {
 // Keys go to a focused text field first, then to the button bound to them.
 void Dispatch(const InputFrame& input, Scene& scene) {
     for (Vec2 p : input.pointerDowns) scene.PointerDown(p);
-    for (const std::string& text : input.texts)
-        if (SceneObject* field = scene.FocusedInput()) field->input->Insert(text);
-    for (const std::string& key : input.keys) {
-        SceneObject* field = scene.FocusedInput();
-        if (field && key == "Backspace") {
-            field->input->Backspace();
-        } else if (field && key == "Return") {
-            scene.EndEdit();
-        } else if (!field || (key != "-" && (key.size() != 1 || key[0] < '0' || key[0] > '9'))) {
-            scene.PressKey(key);
-        }
-    }
+    for (const std::string& text : input.texts) scene.TypeText(text);
+    for (const std::string& key : input.keys) scene.KeyDown(key);
 }
 
 std::uint64_t SeedFromClock(const Clock& clock) { return std::uint64_t(clock.UtcTicks()) * 0x9E3779B97F4A7C15ull; }
@@ -66,9 +57,10 @@ int RunDesktop(const Options& options) {
     audio.Open();
     SdlVibration vibration(log);
     SdlUrlOpener url(log);
+    NoAds ads;
 
     std::string error;
-    const Devices devices{&log, &clock, &audio, &vibration, &url};
+    const Devices devices{&log, &clock, &audio, &vibration, &url, &ads};
     const std::uint64_t seed = options.seed.value_or(SeedFromClock(clock));
     std::unique_ptr<Game> game = Game::Boot(options.dataDir, seed, options.testMode, devices, &error);
     if (!game) {

@@ -20,6 +20,7 @@ Game::Game(Files files, std::uint64_t seed, bool testMode, const Devices& device
     services_.audio = devices.audio;
     services_.vibration = devices.vibration;
     services_.url = devices.url;
+    services_.ads = devices.ads;
     scenes_ = std::make_unique<SceneManager>(services_, time_);
     scenes_->Register(kGameSceneName, [testMode](Scene& scene) { BuildGameScene(scene, testMode); });
 }

@@ -17,6 +17,7 @@ class Clock;
 class Audio;
 class Vibration;
 class UrlOpener;
+class Ads;
 
 // What the runner (desktop window or headless driver) lends the game; it
 // outlives the game, also across a restart.
@@ -26,6 +27,7 @@ struct Devices {
     Audio* audio;
     Vibration* vibration;
     UrlOpener* url;
+    Ads* ads = nullptr;
 };
 
 // One run of the game on a data folder: its stores, random streams, time

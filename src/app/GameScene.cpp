@@ -14,18 +14,23 @@
 #include "economy/HeartsTimer.h"
 #include "economy/ResetStats.h"
 #include "engine/Scene.h"
+#include "services/RewardedAdMob.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
 #include "tasks/MathManager.h"
 #include "tasks/NotMainGameStaff.h"
 #include "ui/AudioManager.h"
 #include "ui/BattleScreen.h"
+#include "ui/Btn.h"
 #include "ui/BtnSound.h"
 #include "ui/CameraFollow.h"
+#include "ui/CrooglAndLgoork.h"
 #include "ui/GameEvents.h"
 #include "ui/GlobalLightSettings.h"
+#include "ui/MotivationalPhrases.h"
 #include "ui/ParallaxBackground.h"
 #include "ui/ScreenResolution.h"
+#include "ui/SmoothNumbersUpdate.h"
 #include "ui/Sounds.h"
 #include "ui/UIAppearEffect.h"
 #include "ui/UIManager.h"
@@ -50,6 +55,7 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<ResetStats>();
     scene.Add<GameSettings>().testActive = testMode;
     scene.Add<AudioManager>();
+    scene.Add<SmoothNumbersUpdate>();
     scene.Add<GlobalLightSettings>();
     scene.Add<Worlds>();
     scene.Add<ScreenResolution>();
@@ -69,8 +75,12 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<Player>();
     scene.Add<Projectiles>();
     scene.Add<UIManager>();
+    scene.Add<Btn>();
+    scene.Add<RewardedAdMob>();
     scene.Add<LvlSelect>();
     scene.Add<GameEvents>();
+    scene.Add<CrooglAndLgoork>();
+    scene.Add<MotivationalPhrases>();
     scene.Add<NotMainGameStaff>();
     scene.Add<MathManager>();
     scene.Add<BtnSound>();

@@ -62,7 +62,7 @@ HeadlessDriver::~HeadlessDriver() {
 bool HeadlessDriver::Boot() {
     if (options_.dataDir.empty()) return Fail("no folder for this run's data: give --data-dir");
     std::string error;
-    const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_};
+    const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_, &ads_};
     game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), options_.testMode, devices, &error);
     if (!game_) return Fail(error);
     const std::string missing = FindMissingAsset(*game_->CurrentScene(), assetDir_);
@@ -106,6 +106,18 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         clock_.AdvanceSeconds(rest[0] == '-' ? -n : n);
     } else if (verb == "press") {
         if (!Press(rest)) return false;
+    } else if (verb == "key") {
+        if (rest.empty()) return Fail("key: expected a key name");
+        game_->CurrentScene()->KeyDown(rest);
+    } else if (verb == "text") {
+        if (rest.empty()) return Fail("text: expected text");
+        game_->CurrentScene()->TypeText(rest);
+    } else if (verb == "look") {
+        return Look(rest);
+    } else if (verb == "tap") {
+        if (!Tap(rest)) return false;
+    } else if (verb == "click") {
+        if (!Click(rest)) return false;
     } else if (verb == "type") {
         if (!TypeDigits(rest)) return false;
     } else if (verb == "answer") {
@@ -129,6 +141,8 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         }
     } else if (verb == "setpref") {
         if (!SetPref(rest)) return false;
+    } else if (verb == "ads") {
+        if (!SetAds(rest)) return false;
     } else if (verb == "quit") {
         quit_ = true;
     } else {
@@ -152,6 +166,32 @@ bool HeadlessDriver::Press(const std::string& action) {
     return true;
 }
 
+// What an object shows: whether it is on the screen, its text, its
+// picture and whether its button can be pressed.
+bool HeadlessDriver::Look(const std::string& name) {
+    const Scene& scene = *game_->CurrentScene();
+    const SceneObject* object = name.empty() ? nullptr : scene.FindObject(name);
+    if (object == nullptr) return Fail("look: no object named " + name);
+    JsonObject json;
+    json.Add("name", object->name).Add("shown", object->ActiveInHierarchy());
+    if (object->text) json.Add("text", object->text->text);
+    if (object->sprite) json.Add("image", object->sprite->image);
+    if (object->button) json.Add("pressable", Scene::Pressable(*object));
+    Reply(json.Str());
+    return true;
+}
+
+// A tap at a point of the 540 x 960 screen.
+bool HeadlessDriver::Click(const std::string& point) {
+    std::istringstream in(point);
+    double x = 0, y = 0;
+    std::string extra;
+    if (!(in >> x >> y) || (in >> extra) || x < 0 || x > 540 || y < 0 || y > 960)
+        return Fail("click: expected X Y on the 540 x 960 screen");
+    game_->CurrentScene()->PointerDown({float(x), float(y)});
+    return true;
+}
+
 bool HeadlessDriver::TypeDigits(const std::string& digits) {
     if (digits.empty()) return Fail("type: expected digits");
     for (char c : digits) {
@@ -163,9 +203,15 @@ bool HeadlessDriver::TypeDigits(const std::string& digits) {
 }
 
 // Types the task's answer, or a number next to it, on the pad and checks
-// it, as a player would.
-bool HeadlessDriver::Answer(const std::string& which) {
+// it, as a player would: through the pad's buttons, with taps on them
+// ("mouse"), or with the keyboard ("keys").
+bool HeadlessDriver::Answer(const std::string& rest) {
+    std::istringstream words(rest);
+    std::string which, mode, extra;
+    words >> which >> mode >> extra;
     if (which != "right" && which != "wrong") return Fail("answer: expected right or wrong");
+    if (!extra.empty() || (!mode.empty() && mode != "mouse" && mode != "keys"))
+        return Fail("answer: after right or wrong, expected mouse, keys or nothing");
     const auto* math = game_->CurrentScene()->Find<MathManager>();
     if (!math) return Fail("answer: there is no task to answer in this scene");
     long long number = math->correctAnswer;
@@ -173,10 +219,36 @@ bool HeadlessDriver::Answer(const std::string& which) {
         number += 1;
         if ((long long)std::to_string(std::llabs(number)).size() > math->MaxDigits()) number -= 2;
     }
-    const std::string digits = std::to_string(std::llabs(number));
+    std::string keys = number < 0 ? "-" : "";
+    keys += std::to_string(std::llabs(number));
+    if (mode == "keys") {
+        Scene& scene = *game_->CurrentScene();
+        scene.KeyDown("Backspace");
+        for (char c : keys) scene.KeyDown(std::string(1, c));
+        scene.KeyDown("Return");
+        return true;
+    }
+    if (mode == "mouse") {
+        if (!Tap("PadClear")) return false;
+        for (char c : keys)
+            if (!Tap(c == '-' ? std::string("PadSign") : "Pad" + std::string(1, c))) return false;
+        return Tap("PadCheck");
+    }
     if (!Press("MathManager.ClearAnswer")) return false;
     if (number < 0 && !TypeDigits("-")) return false;
-    return TypeDigits(digits) && Press("MathManager.CheckAnswer");
+    return TypeDigits(keys.substr(number < 0 ? 1 : 0)) && Press("MathManager.CheckAnswer");
+}
+
+// A tap on the middle of a named object, which must be the button there.
+bool HeadlessDriver::Tap(const std::string& name) {
+    Scene& scene = *game_->CurrentScene();
+    SceneObject* object = scene.FindObject(name);
+    if (object == nullptr || !object->ActiveInHierarchy()) return Fail("tap: no " + name + " on the screen");
+    const Scene::Rect r = scene.ScreenRect(*object);
+    const Vec2 centre = r.min + r.size * 0.5f;
+    if (scene.ButtonAt(centre) != object) return Fail("tap: " + name + " cannot be pressed there");
+    scene.PointerDown(centre);
+    return true;
 }
 
 bool HeadlessDriver::SetPref(const std::string& rest) {
@@ -197,6 +269,20 @@ bool HeadlessDriver::SetPref(const std::string& rest) {
     else
         return Fail("setpref: expected KEY int|float|string VALUE");
     return true;
+}
+
+bool HeadlessDriver::SetAds(const std::string& next) {
+    const std::pair<const char*, HeadlessAds::Next> kinds[] = {
+        {"none", HeadlessAds::Next::None},
+        {"complete", HeadlessAds::Next::Complete},
+        {"fail", HeadlessAds::Next::Fail},
+    };
+    for (const auto& [word, kind] : kinds)
+        if (next == word) {
+            ads_.SetNext(kind);
+            return true;
+        }
+    return Fail("ads: expected none, complete or fail");
 }
 
 bool HeadlessDriver::Screenshot(const std::string& path) {

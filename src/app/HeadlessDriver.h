@@ -7,6 +7,7 @@
 #include "app/Options.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/headless/HeadlessAds.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -34,9 +35,13 @@ private:
     bool Command(const std::string& verb, const std::string& rest);
     void Frames(long long count);
     bool Press(const std::string& action);
+    bool Click(const std::string& point);
+    bool Tap(const std::string& name);
+    bool Look(const std::string& name);
     bool TypeDigits(const std::string& digits);
     bool Answer(const std::string& which);
     bool SetPref(const std::string& rest);
+    bool SetAds(const std::string& next);
     bool Screenshot(const std::string& path);
     std::string StateJson() const;
     std::string PrefsJson() const;
@@ -53,6 +58,7 @@ private:
     HeadlessAudio audio_;
     RecordingVibration vibration_;
     RecordingUrlOpener url_;
+    HeadlessAds ads_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Renderer> renderer_;
     bool failed_ = false;

@@ -93,7 +93,9 @@ std::string StageKeysJson(const Prefs& prefs) {
 
 // The top-most window shown, by its object's name; "" when none is.
 std::string OpenWindow(const Scene& scene) {
-    for (const char* name : {"CampaignWindow", "EndWindow", "ContinueWindow", "FirstDeathWindow"})
+    for (const char* name : {"CampaignWindow", "NameAndSexWindow", "CharacterWindow", "InventoryWindow",
+                             "ScrollsWindow", "OptionsWindow", "ShopWindow", "WorldSelection", "BonusWindow",
+                             "ContinueWindow", "FirstDeathWindow", "EndWindow", "MenuWindow"})
         if (const SceneObject* w = scene.FindObject(name); w && w->ActiveInHierarchy()) return name;
     return "";
 }

@@ -9,6 +9,7 @@
 #include "engine/Screen.h"
 #include "state/PrefKeys.h"
 #include "ui/AudioManager.h"
+#include "ui/SmoothNumbersUpdate.h"
 
 namespace krugl {
 namespace {
@@ -68,6 +69,7 @@ void Croogls::CrooglsInBall(bool typeTerrible, bool typeExperienced) {
     mobTypeCoef = typeTerrible ? kTerribleCoef : typeExperienced ? kExperiencedCoef : 1.0f;
     MaxHPCoefCount();
     CrooglsCount();
+    if (auto* counter = scene().Find<SmoothNumbersUpdate>()) counter->LootStarts(gameManager->data.croogls);
 }
 
 void Croogls::MaxHPCoefCount() {
@@ -94,7 +96,10 @@ void Croogls::CrooglsCount() {
     crooglsInBall = int(std::nearbyint(crooglsCount));
 }
 
-void Croogls::Thrown(SceneObject& ball) { balls_[&ball] = Flight{crooglsInBall, 0}; }
+void Croogls::Thrown(SceneObject& ball) {
+    balls_[&ball] = Flight{crooglsInBall, 0};
+    if (auto* counter = scene().Find<SmoothNumbersUpdate>()) counter->LootBall(crooglsInBall);
+}
 
 void Croogls::PickUp(SceneObject& ball) {
     auto flight = balls_.find(&ball);
@@ -105,7 +110,8 @@ void Croogls::PickUp(SceneObject& ball) {
     data.croogls += value;
     data.crooglsReceived += value;
     gameManager->sessionCrooglsRecieved += value;
-    ShowTotal();
+    auto* counter = scene().Find<SmoothNumbersUpdate>();
+    if (counter == nullptr || !counter->LootPickedUp()) ShowTotal();
     if (audio) audio->Play("Подбор круглов");
     scene().Destroy(&ball);
 }

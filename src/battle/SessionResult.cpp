@@ -11,6 +11,7 @@
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
 #include "ui/AudioManager.h"
+#include "ui/SmoothNumbersUpdate.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
@@ -33,6 +34,18 @@ constexpr FactorRange kStarBonus[3][3] = {
 };
 
 int ScoreBand(float score) { return score >= 100 ? 2 : score >= 80 ? 1 : 0; }
+
+constexpr float kSmoothCountDelay = 0.2f;
+
+// Whether the end window counts `value` up from 0 rather than writing it.
+bool Counted(const SmoothNumbersUpdate* counter, int value) {
+    return counter != nullptr && counter->endwinSmoothCrooglsTiksToUpdate <= float(value);
+}
+
+void StartSmoothCount(GameManager& owner, SmoothNumbersUpdate* counter) {
+    owner.scene().sequences().Start(&owner).Wait(kSmoothCountDelay).Then(
+        [counter] { counter->crooglsReceivedChanged = true; });
+}
 
 }  // namespace
 
@@ -69,7 +82,10 @@ void GameManager::EndWindowUpdates() {
     if (Player* player = scene().Find<Player>()) data.remainingHP = player->playerCurrentHP;
     UpdateWindowsHP();
     if (UIManager* ui = scene().Find<UIManager>()) ui->SetPlayerUIImage();
-    SetText(scene().FindObject("EndCrooglsText"), std::to_string(sessionCrooglsRecieved));
+    SmoothNumbersUpdate* counter = scene().Find<SmoothNumbersUpdate>();
+    const bool counted = Counted(counter, sessionCrooglsRecieved);
+    SetText(scene().FindObject("EndCrooglsText"), counted ? "0" : std::to_string(sessionCrooglsRecieved));
+    if (counted) StartSmoothCount(*this, counter);
     totalAnswers = rightAnswers + wrongAnswers;
     sessionScore = totalAnswers > 0 ? std::nearbyint(rightAnswers / totalAnswers * 100.0f) : 0.0f;
     SetText(scene().FindObject("EndScoreText"), std::to_string(int(sessionScore)) + "%");
@@ -85,7 +101,10 @@ void GameManager::BonusStarsCroogls() {
         starBonus = int(std::nearbyint(factor * float(sessionCrooglsRecieved)));
         data.croogls += starBonus;
     }
-    SetText(scene().FindObject("EndBonusText"), starBonus == 0 ? "0" : "+" + std::to_string(starBonus));
+    SmoothNumbersUpdate* counter = scene().Find<SmoothNumbersUpdate>();
+    const bool counted = Counted(counter, starBonus);
+    SetText(scene().FindObject("EndBonusText"), starBonus == 0 || counted ? "0" : "+" + std::to_string(starBonus));
+    if (counted) StartSmoothCount(*this, counter);
     if (UIManager* ui = scene().Find<UIManager>()) ui->updateParametersMenu();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
+#include "ui/CrooglWord.h"
 #include "state/SaveManager.h"
 #include "ui/NumberText.h"
 #include "ui/UIManager.h"
@@ -39,7 +40,8 @@ void GameManager::HeartsActivating() {
     SetUsable(ui->again, true);
     const int stageScore = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, gameSettings->stageNumber));
     if (gameSettings->gameType == 0 && stageScore >= kNextStageScore) SetUsable(ui->goNext, true);
-    SetText(ui->crooglsInMenuText, std::to_string(data.croogls) + " круглов");
+    SetText(ui->crooglsInMenuText, std::to_string(data.croogls) + " " + CrooglWord(data.croogls));
+    ui->FullHeartIcons();
 }
 
 // Without a debuff there is nothing to sell; this also keeps a second

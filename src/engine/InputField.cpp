@@ -27,6 +27,15 @@ int InputField::CharacterCount(const std::string& utf8) {
     return count;
 }
 
+bool InputField::AllTypable(const std::string& utf8) {
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t length = Utf8CharacterLength(utf8, at);
+        if (length == 0 || !Typable(CodePoint(utf8, at, length))) return false;
+        at += length;
+    }
+    return true;
+}
+
 void InputField::Insert(const std::string& utf8) {
     int count = CharacterCount(text);
     for (std::size_t at = 0; at < utf8.size();) {

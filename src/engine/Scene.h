@@ -121,6 +121,11 @@ public:
     SceneObject* FocusedInput() const;
     // Enter in a field: the focused field loses focus and hears onEndEdit.
     void EndEdit() { Unfocus(nullptr); }
+    // The keyboard: typed text goes to the focused field; a key edits the
+    // focused field (Backspace, Return) or presses the button bound to it.
+    // Digits and the minus belong to the field while one is focused.
+    void TypeText(const std::string& utf8);
+    void KeyDown(const std::string& key);
     // True while a press or a pointer runs a button's action or a field's
     // onEndEdit.
     bool RunningInputHandler() const { return inputHandlers_ > 0; }

@@ -120,6 +120,18 @@ void Scene::Unfocus(SceneObject* keep) {
     }
 }
 
+void Scene::TypeText(const std::string& utf8) {
+    if (SceneObject* field = FocusedInput()) field->input->Insert(utf8);
+}
+
+void Scene::KeyDown(const std::string& key) {
+    SceneObject* field = FocusedInput();
+    const bool typed = key == "-" || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
+    if (field && key == "Backspace") field->input->Backspace();
+    else if (field && key == "Return") EndEdit();
+    else if (!field || !typed) PressKey(key);
+}
+
 SceneObject* Scene::FocusedInput() const {
     for (SceneObject* o : objectList_)
         if (o->input && o->input->focused && o->ActiveInHierarchy()) return o;

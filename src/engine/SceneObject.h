@@ -92,6 +92,8 @@ struct InputField {
     std::function<void(const std::string&)> onEndEdit;
 
     static int CharacterCount(const std::string& utf8);
+    // Whether every character is well-formed and one that Insert keeps.
+    static bool AllTypable(const std::string& utf8);
     // Appends typed UTF-8 text up to the limit. Control characters (below
     // 0x20, 0x7F and U+0085) and line breaks (also U+2028, U+2029) are
     // dropped, and so are bytes that are not well-formed UTF-8.

@@ -10,6 +10,7 @@ class Random;
 class Audio;
 class Vibration;
 class UrlOpener;
+class Ads;
 
 // Everything the game reaches the outside through, handed to every
 // component; there are no hidden globals.
@@ -23,6 +24,7 @@ struct Services {
     Audio* audio = nullptr;
     Vibration* vibration = nullptr;
     UrlOpener* url = nullptr;
+    Ads* ads = nullptr;  // rewarded adverts
 };
 
 }  // namespace krugl

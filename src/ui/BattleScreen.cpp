@@ -5,12 +5,17 @@
 #include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "ui/AdNotices.h"
 #include "ui/Animations.h"
 #include "ui/BattlePanels.h"
 #include "ui/BattleWindows.h"
 #include "ui/BattleWorld.h"
+#include "ui/MenuWindow.h"
+#include "ui/NameWindow.h"
 #include "ui/StageMapWindow.h"
+#include "ui/StoryPanels.h"
 #include "ui/Style.h"
+#include "ui/TableWindows.h"
 #include "ui/Widgets.h"
 
 namespace krugl {
@@ -72,8 +77,14 @@ void BuildPad(Scene& scene) {
 void BuildHud(Scene& scene) {
     SceneObject& bar = MakePanel(scene, "HudBar", {270, 44}, {524, 76}, style::kPanel, 26, kHudZ);
     bar.shape->shadow = true;
-    MakeIcon(scene, "LevelIcon", "icon_level.svg", {40, 44}, 60, kHudZ + 1);
-    MakeText(scene, "LevelText", "1", {40, 47}, {40, 30}, 22, style::kInk, kHudZ + 2);
+    // The level badge opens the character sheet, which pauses the battle.
+    SceneObject& level = MakeButton(scene, "LevelButton", {40, 44}, {64, 64}, style::kPanel,
+                                    "UIManager.ShowOrCloseCharacterWindow", "Escape", kHudZ + 1);
+    level.shape->radius = 32;
+    level.shape->outlineWidth = 0;
+    level.shape->shadow = false;
+    MakeIcon(scene, "LevelIcon", "icon_level.svg", {0, 0}, 60, kHudZ + 2, &level);
+    MakeText(scene, "LevelText", "1", {40, 47}, {40, 30}, 22, style::kInk, kHudZ + 3);
     MakeIcon(scene, "HpIcon", "icon_hp.svg", {92, 44}, 34, kHudZ + 1);
     MakeText(scene, "HpText", "", {140, 36}, {104, 28}, 20, style::kWhite, kHudZ + 1, nullptr, Align::Center);
     for (int i = 0; i < 3; ++i)
@@ -165,6 +176,12 @@ void BuildBattleScreen(Scene& scene) {
     BuildBattlePanels(scene);
     BuildBattleWindows(scene);
     BuildStageMapWindow(scene);
+    BuildStoryPanels(scene);
+    BuildMenuWindow(scene);
+    BuildTableWindows(scene);
+    BuildNameWindow(scene);
+    BuildBottomBar(scene);
+    BuildAdNotices(scene);
 }
 
 }  // namespace krugl

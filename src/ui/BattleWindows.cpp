@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "ui/FirstDeathScene.h"
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/WindowFrame.h"
@@ -44,32 +45,53 @@ SceneObject& MakeCounterRow(Scene& scene, const std::string& name, const std::st
 }
 
 void BuildEndResult(Scene& scene, SceneObject& panel) {
-    MakeText(scene, "EndTitle", "", {0, -238}, {400, 60}, style::kTextLarge, style::kInk, kWindowZ + 2, &panel);
-    SceneObject& stars = MakeIcon(scene, "EndStars", "stars_0.svg", {0, -168}, 1, kWindowZ + 2, &panel);
+    MakeText(scene, "EndTitle", "", {0, -270}, {400, 60}, style::kTextLarge, style::kInk, kWindowZ + 2, &panel);
+    SceneObject& stars = MakeIcon(scene, "EndStars", "stars_0.svg", {0, -200}, 1, kWindowZ + 2, &panel);
     stars.sprite->size = {252, 84};
     stars.active = false;
-    MakeCounterRow(scene, "EndScoreText", "Верные ответы", -104, panel);
-    MakeCounterRow(scene, "EndCrooglsText", "Собрано круглов", -64, panel);
-    SceneObject& bonus = MakeCounterRow(scene, "EndBonusText", "Награда за звёзды", -24, panel);
+    MakeCounterRow(scene, "EndScoreText", "Верные ответы", -136, panel);
+    MakeCounterRow(scene, "EndCrooglsText", "Собрано круглов", -96, panel);
+    SceneObject& bonus = MakeCounterRow(scene, "EndBonusText", "Награда за звёзды", -56, panel);
     bonus.text->color = style::kBonus;
-    MakeIcon(scene, "EndCrooglsIcon", "icon_croogl.svg", {210, -64}, 28, kWindowZ + 2, &panel);
-    MakeIcon(scene, "EndBonusIcon", "icon_croogl.svg", {210, -24}, 28, kWindowZ + 2, &panel);
-    MakeText(scene, "EndHpText", "", {0, 22}, {400, 34}, style::kTextSmall, style::kInk, kWindowZ + 2, &panel);
+    MakeIcon(scene, "EndCrooglsIcon", "icon_croogl.svg", {210, -96}, 28, kWindowZ + 2, &panel);
+    MakeIcon(scene, "EndBonusIcon", "icon_croogl.svg", {210, -56}, 28, kWindowZ + 2, &panel);
+}
+
+// The hit points left, the hearts and, while it lasts, the death's
+// weakness.
+void BuildEndHealth(Scene& scene, SceneObject& panel) {
+    MakeText(scene, "EndHpText", "", {-90, -10}, {250, 34}, style::kTextSmall, style::kInk, kWindowZ + 2, &panel,
+             Align::Left);
+    for (int i = 0; i < 3; ++i)
+        MakeIcon(scene, "EndHeart" + std::to_string(i), "icon_heart.svg", {66.0f + 36 * i, -10}, 32, kWindowZ + 2,
+                 &panel);
+    SceneObject& penalty =
+        MakePanel(scene, "DebafTextEndRow", {192, -10}, {66, 30}, style::kClearDark, 14, kWindowZ + 2, &panel);
+    MakeText(scene, "DebafTextEnd", "-0%", {0, 0}, {64, 28}, style::kTextSmall, style::kWhite, kWindowZ + 3, &penalty);
+    penalty.active = false;
 }
 
 void BuildEndWindow(Scene& scene) {
-    SceneObject& panel = MakeWindow(scene, "EndWindow", {460, 580});
+    SceneObject& panel = MakeWindow(scene, "EndWindow", {460, 640});
     BuildEndResult(scene, panel);
+    BuildEndHealth(scene, panel);
+    SceneObject& twice = MakeCaptionButton(scene, "DoubleCrooglsButton", "Удвоить круглы", {0, 44}, {340, 52},
+                                           style::kDigit, "RewardedAdMob.ShowRewardedAd(3)", "", panel);
+    scene.FindObject("DoubleCrooglsButtonLabel")->transform.position.x = 18;
+    MakeIcon(scene, "DoubleCrooglsIcon", "icon_croogl.svg", {-136, 0}, 34, kWindowZ + 3, &twice);
+    twice.button->interactable = false;
     SceneObject& offer = BuildDebuffOffer(scene, panel);
-    offer.transform.position.y = 104;
-    scene.FindObject("SepLineEnd")->transform.position.y = 64;
+    offer.transform.position.y = 118;
+    scene.FindObject("SepLineEnd")->transform.position.y = 96;
     // Enter presses the next stage, or the replay while the next is shut:
     // of two buttons with one key the later made is on top.
-    MakeCaptionButton(scene, "AgainButton", "Ещё раз", {-80, 236}, {200, 60}, style::kDigit, "UIManager.Again",
+    MakeCaptionButton(scene, "AgainButton", "Ещё раз", {-140, 276}, {150, 60}, style::kDigit, "UIManager.Again",
                       "Return", panel);
-    MakeCaptionButton(scene, "MapButton", "Карта", {120, 236}, {160, 60}, style::kSign, "UIManager.ShowOrCloseCampain",
+    MakeCaptionButton(scene, "MapButton", "Карта", {15, 276}, {140, 60}, style::kSign, "UIManager.ShowOrCloseCampain",
                       "", panel);
-    MakeCaptionButton(scene, "NextButton", "Дальше", {0, 160}, {300, 64}, style::kCheck, "LvlSelect.GoNextLvl",
+    MakeCaptionButton(scene, "MenuButton", "Меню", {160, 276}, {120, 60}, style::kPaper,
+                      "UIManager.ShowOrCloseMenuWindow", "Escape", panel);
+    MakeCaptionButton(scene, "NextButton", "Дальше", {0, 200}, {300, 64}, style::kCheck, "LvlSelect.GoNextLvl",
                       "Return", panel);
 }
 
@@ -78,6 +100,8 @@ void BuildContinueWindow(Scene& scene) {
     MakeText(scene, "ContinueTitle", "Ещё один шанс?", {0, -130}, {420, 56}, 40, style::kInk, kWindowZ + 2, &panel);
     MakeText(scene, "ContinueText", "Можно встать и продолжить бой\nс того же места!", {0, -60}, {420, 70},
              style::kTextSmall, style::kInk, kWindowZ + 2, &panel);
+    MakeCaptionButton(scene, "ContinueAdButton", "Продолжить за рекламу", {0, 30}, {340, 72}, style::kDigit,
+                      "RewardedAdMob.ShowRewardedAd(2)", "Return", panel);
     SceneObject& buy = MakeCaptionButton(scene, "ContinueBuyButton", "Продолжить за " + std::to_string(kContinuePrice),
                                          {0, 30}, {340, 72}, style::kSign,
                                          "GameManager.BuyGameContinue(" + std::to_string(kContinuePrice) + ")",
@@ -90,23 +114,12 @@ void BuildContinueWindow(Scene& scene) {
              kWindowZ + 2, &panel);
 }
 
-void BuildFirstDeathWindow(Scene& scene) {
-    SceneObject& panel = MakeWindow(scene, "FirstDeathWindow", {460, 360});
-    MakeText(scene, "FirstDeathTitle", "Ой!", {0, -120}, {420, 60}, style::kTextLarge, style::kInk, kWindowZ + 2,
-             &panel);
-    MakeText(scene, "FirstDeathText",
-             "Монстр оказался сильнее.\nНе грусти: каждая ошибка\nделает тебя мудрее.\nОтдохни и попробуй снова!",
-             {0, -20}, {420, 140}, style::kTextSmall, style::kInk, kWindowZ + 2, &panel);
-    MakeCaptionButton(scene, "FirstDeathButton", "Дальше", {0, 110}, {260, 72}, style::kCheck,
-                      "UIManager.CloseFirstDeath", "Return", panel);
-}
-
 }  // namespace
 
 void BuildBattleWindows(Scene& scene) {
     BuildEndWindow(scene);
     BuildContinueWindow(scene);
-    BuildFirstDeathWindow(scene);
+    BuildFirstDeathScene(scene);
 }
 
 }  // namespace krugl

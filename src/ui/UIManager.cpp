@@ -8,24 +8,21 @@
 #include "battle/Player.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
+#include "platform/Log.h"
 #include "state/PrefKeys.h"
-#include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
-#include "ui/WorldNames.h"
-#include "ui/Worlds.h"
 #include "ui/AudioManager.h"
 #include "ui/BtnSound.h"
+#include "ui/WindowNames.h"
+#include "ui/Worlds.h"
 
 namespace krugl {
 namespace {
 
-constexpr const char* kWindowNames[] = {"EndWindow", "ContinueWindow", "FirstDeathWindow"};
-constexpr float kFirstDeathCloseDelay = 0.4f;
-constexpr int kReplayScore = 59;
-constexpr int kLastStage = 35;
-constexpr Color kReplayTint{0.34f, 1, 0, 1};
-constexpr const char* kPhrases[] = {"Второй шанс!", "Снова в бой!!", "Никогда не сдавайся!", "Только вперёд!"};
-constexpr const char* kMasterPhrase = "Мастер Джедай!";
+constexpr const char* kFootSteps = "Шаги трава";
+constexpr Color kWhite{1, 1, 1, 1};
+// Windows that show the bottom bar: the menu and what it leads to.
+constexpr int kLastBarWindow = UIManager::kWorldSelection;
 
 }  // namespace
 
@@ -37,202 +34,325 @@ void UIManager::Awake() {
     player = scene().Find<Player>();
     monster = scene().Find<Monster>();
     for (int i = 0; i < 3; ++i) heartIcons[i] = scene().FindObject("Heart" + std::to_string(i));
+    FindWindows();
     // The light phase moves on at this load's start when the option is on.
     gameSettings->dayNightEnabled = gameManager->data.dayNight == 1;
 }
 
-void UIManager::Start() {
+void UIManager::FindWindows() {
+    for (int i = 0; i < kWindows; ++i) Windows[i] = scene().FindObject(kTableWindowNames[i]);
+    sessionEndWindow = scene().FindObject("EndWindow");
+    for (int i = 0; i < kBottomBtns; ++i) bottomBtns[i] = scene().FindObject("BottomBtn" + std::to_string(i));
+    for (int i = 0; i < kMarkers; ++i) menuScreamer[i] = scene().FindObject(kMarkerNames[i]);
+    statsScreamer = scene().FindObject("StatsMarker");
     again = scene().FindObject("AgainButton");
     goNext = scene().FindObject("NextButton");
+    btnDoubleCrooglsForAd = scene().FindObject("DoubleCrooglsButton");
+    btnContinueWatchAd = scene().FindObject("ContinueAdButton");
+    btnContinueBuy = scene().FindObject("ContinueBuyButton");
     manaInGameText = scene().FindObject("CrystalText");
+    crooglsInMenuText = scene().FindObject("MenuCrooglText");
     playerHPWinDefeatText = scene().FindObject("EndHpText");
-    if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
-    if (SceneObject* croogls = scene().FindObject("CrooglText"); croogls && croogls->text)
-        croogls->text->text = std::to_string(gameManager->data.croogls);
+}
+
+void UIManager::Start() {
+    Prefs& prefs = *services().prefs;
+    if (!prefs.HasKey(keys::ScrollsProgress.name)) Write(prefs, keys::ScrollsProgress, 0);
+    const std::string name = Read(prefs, keys::PlayerName);
+    SetText(scene().FindObject("CharNameText"), name);
+    SetText(scene().FindObject("MenuNameText"), name);
+    updateParameters();
+    updateInGameParameters();
     CloseAllWindows();
     ShowComboButton();
-    SetStageBanner();
-    // The menu is not in the game yet: every scene opens on its battle, so
-    // a stage is entered in every run.
-    gameSettings->gameSessionStarted = true;
-    gameSettings->gameStartedOnce = true;
     BindButtons();
+    BindWindowButtons();
+    // Enter in the name field confirms the name typed.
+    if (SceneObject* field = scene().FindObject("NameInput"); field && field->input)
+        field->input->onEndEdit = [this](const std::string& typed) {
+            if (!typed.empty()) SetName();
+        };
+    if (!gameSettings->gameSessionStarted && Read(prefs, keys::FirstGameStart) == 1) ShowOrCloseMenuWindow();
+    else SetStageBanner();
+    CheckScreamers();
 }
 
-// The world's name and the stage within it, or the FastRun.
-void UIManager::SetStageBanner() {
-    const int world = Read(*services().prefs, keys::WorldNumber);
-    const bool fastRun = gameSettings->gameType == 1;
-    SetText(scene().FindObject("StageBannerWorld"), world == 0 || world == 1 ? kWorldNames[world] : "");
-    SetText(scene().FindObject("StageBannerTitle"),
-            fastRun ? "Быстрый забег" : "Этап " + std::to_string(gameSettings->stageNumber % LvlSelect::kWorldStages + 1));
-}
-
-// The windows' buttons click as every button of the game does.
-// The combo button is there from the start and usable once its campaign
-// block is active.
-void UIManager::ShowComboButton() {
-    SceneObject* combo = scene().FindObject("ComboButton");
-    if (!combo) return;
-    combo->active = true;
-    combo->button->interactable = Read(*services().prefs, keys::Block(0, 0, 2)) == 1;
-}
+void UIManager::Update(float) { UpdateNameField(); }
 
 void UIManager::BindButtons() {
     Actions& actions = scene().actions();
     BtnSound* click = scene().Find<BtnSound>();
     using Act = std::function<void()>;
     using IntAct = std::function<void(int)>;
-    actions.Add("UIManager.Again", BtnSound::Clicking(click, Act([this] { Again(); })));
-    actions.Add("UIManager.ShowOrCloseCampain", BtnSound::Clicking(click, Act([this] { ShowOrCloseCampain(); })));
-    actions.AddWithInt("UIManager.ShowMapWorld",
-                       BtnSound::Clicking(click, IntAct([this](int world) { ShowMapWorld(world); })));
-    actions.Add("UIManager.CloseContinueChance", BtnSound::Clicking(click, Act([this] { CloseContinueChance(); })));
-    actions.Add("UIManager.CloseFirstDeath", BtnSound::Clicking(click, Act([this] { CloseFirstDeath(); })));
-    actions.Add("GameManager.HeartsBuyMana", BtnSound::Clicking(click, Act([this] { gameManager->HeartsBuyMana(); })));
+    const std::pair<const char*, Act> plain[] = {
+        {"UIManager.Again", [this] { Again(); }},
+        {"UIManager.CloseContinueChance", [this] { CloseContinueChance(); }},
+        {"GameManager.HeartsBuyMana", [this] { gameManager->HeartsBuyMana(); }},
+    };
+    for (const auto& [name, act] : plain) actions.Add(name, BtnSound::Clicking(click, act));
+    actions.AddWithInt("UIManager.ChooseWorld", BtnSound::Clicking(click, IntAct([this](int w) { ChooseWorld(w); })));
+    actions.AddWithInt("UIManager.ShowMapWorld", BtnSound::Clicking(click, IntAct([this](int w) { ShowMapWorld(w); })));
     actions.AddWithInt("GameManager.BuyGameContinue",
                        BtnSound::Clicking(click, IntAct([this](int price) { gameManager->BuyGameContinue(price); })));
 }
 
+void UIManager::BindWindowButtons() {
+    Actions& actions = scene().actions();
+    BtnSound* click = scene().Find<BtnSound>();
+    using Act = std::function<void()>;
+    const std::pair<const char*, Act> openers[] = {
+        {"UIManager.ShowOrCloseMenuWindow", [this] { ShowOrCloseMenuWindow(); }},
+        {"UIManager.ShowOrCloseCharacterWindow", [this] { ShowOrCloseCharacterWindow(); }},
+        {"UIManager.ShowOrCloseInventory", [this] { ShowOrCloseInventory(); }},
+        {"UIManager.ShowOrCloseShop", [this] { ShowOrCloseShop(); }},
+        {"UIManager.ShowOrCloseScrollWindow", [this] { ShowOrCloseScrollWindow(); }},
+        {"UIManager.ShowOrCloseOptions", [this] { ShowOrCloseOptions(); }},
+        {"UIManager.ShowOrCloseCampain", [this] { ShowOrCloseCampain(); }},
+        {"UIManager.ShowOrCloseWorldSelection", [this] { ShowOrCloseWorldSelection(); }},
+        {"UIManager.ShowOrCloseBonusPurchase", [this] { ShowOrCloseBonusPurchase(); }},
+        {"UIManager.ShowOrCloseChangeNameAndSex", [this] { ShowOrCloseChangeNameAndSex(); }},
+        {"UIManager.SetName", [this] { SetName(); }},
+        {"UIManager.SetSexHe", [this] { SetSexHe(); }},
+        {"UIManager.SetSexShe", [this] { SetSexShe(); }},
+        {"UIManager.ShowStartWindow", [this] { ShowStartWindow(); }},
+        {"UIManager.ShowMenuOrContinueGameActivities", [this] { ShowMenuOrContinueGameActivities(); }},
+    };
+    for (const auto& [name, act] : openers) actions.Add(name, BtnSound::Clicking(click, act));
+}
+
 void UIManager::CloseAllWindows() {
-    for (const char* name : kWindowNames)
-        if (SceneObject* w = scene().FindObject(name)) w->active = false;
-    endWindow = false;
-    windowActive[kContinueChance] = false;
-}
-
-void UIManager::Open(const char* window) {
-    CloseAllWindows();
-    if (SceneObject* w = scene().FindObject(window)) {
-        w->active = true;
-        if (w->animator) w->animator->Play("Show");
+    for (int i = 0; i < kWindows; ++i) {
+        for (SceneObject* button : bottomBtns)
+            if (button && button->button) button->button->color = kWhite;
+        windowActive[i] = false;
+        Show(Windows[i], false);
     }
-    if (auto* audio = scene().Find<AudioManager>()) audio->Stop("Шаги трава");
+    ShowBottomBar(false);
 }
 
-void UIManager::ShowOrCloseSessionEndWindow() {
-    if (endWindow) return;
-    Open("EndWindow");
+void UIManager::ShowBottomBar(bool shown) { Show(scene().FindObject("BottomBar"), shown); }
+
+// While the chance to go on after a death is offered, it is answered
+// first: nothing else opens over it, so its refusal always ends the stage.
+void UIManager::OpenWindowAndStopInGameActivity(int winNuber) {
+    if (winNuber < 0 || winNuber >= kWindows) return;
+    if (windowActive[kContinueChance] && winNuber != kContinueChance) return;
+    CloseAllWindows();
+    if (gameSettings->gameSessionStarted) gameSettings->Pause(GameSettings::kPauseWindow);
+    if (player && player->footStepsPlaying) scene().Find<AudioManager>()->Stop(kFootSteps);
+    windowActive[winNuber] = true;
+    SceneObject* window = Windows[winNuber];
+    Show(window, true);
+    if (SceneObject* panel = window ? scene().FindObject(window->name + "Panel") : nullptr; panel && panel->animator)
+        panel->animator->Play("Show");
+    ShowBottomBar(winNuber <= kLastBarWindow);
+}
+
+void UIManager::ShowMenuOrContinueGameActivities() {
+    if (windowActive[kContinueChance]) return;
+    CloseAllWindows();
+    if (!endWindow) {
+        scene().time().timeScale = 1;
+        if (gameSettings->gameSessionStarted) {
+            updateInGameParameters();
+        } else {
+            updateParametersMenu();
+            WritePenaltyText("DebafText");
+            windowActive[kMenu] = true;
+            Show(Windows[kMenu], true);
+            ShowBottomBar(true);
+            Highlight(0);
+        }
+    }
+    if (!gameSettings->PausedFor(GameSettings::kPauseWindow)) return;
+    gameSettings->Resume(GameSettings::kPauseWindow);
+    if (gameSettings->gameSessionPaused) return;
+    if (player && player->footStepsPlaying) scene().Find<AudioManager>()->Play(kFootSteps);
+    if (endWinComing) ShowOrCloseSessionEndWindow();
+}
+
+void UIManager::Highlight(int bottomBtn) {
+    SceneObject* button = bottomBtn >= 0 && bottomBtn < kBottomBtns ? bottomBtns[bottomBtn] : nullptr;
+    if (button && button->button)
+        button->button->color = {bottomBtnColorOne, bottomBtnColorTwo, bottomBtnColorThree, 1};
+}
+
+// A marker waiting for its window goes once the window is opened.
+void UIManager::ClearMarkerOnOpen(int slot, const IntKey& marker) {
+    Prefs& prefs = *services().prefs;
+    if (Read(prefs, marker) != 1) return;
+    HideMarker(slot);
+    Write(prefs, marker, 2);
+}
+
+void UIManager::ShowMarker(int slot) {
+    if (slot >= 0 && slot < kMarkers) Show(menuScreamer[slot], true);
+}
+
+void UIManager::HideMarker(int slot) {
+    if (slot >= 0 && slot < kMarkers) Show(menuScreamer[slot], false);
+}
+
+void UIManager::CheckScreamers() {
+    const Prefs& prefs = *services().prefs;
+    const IntKey* keysBySlot[] = {&keys::CharWin, &keys::ScrollsWin, &keys::ShopWin, &keys::OptionsWin};
+    for (int slot = 0; slot < 4; ++slot)
+        if (Read(prefs, *keysBySlot[slot]) == 1) ShowMarker(slot);
+}
+
+// The closing step when the window is open; false when it is to open.
+bool UIManager::CloseIfOpen(int window) {
+    if (!windowActive[window]) return false;
+    ShowMenuOrContinueGameActivities();
+    return true;
+}
+
+void UIManager::ShowOrCloseMenuWindow() {
+    scene().time().timeScale = 1;
+    if (windowActive[kMenu] || windowActive[kContinueChance]) return;
+    if (endWindow) {
+        endWindow = false;
+        Show(sessionEndWindow, false);
+    }
+    WritePenaltyText("DebafText");
+    SetPlayerUIImage();
+    updateParametersMenu();
+    // The session ends here: nothing of it stays paused.
     gameSettings->gameSessionStarted = false;
-    gameSettings->gameSessionPaused = true;
-    gameManager->SessionResult();
-    GateNextStage();
-    endWindow = true;
-    if (auto* save = scene().Find<SaveManager>()) save->Save();
+    gameSettings->ResumeAll();
+    OpenWindowAndStopInGameActivity(kMenu);
+    Highlight(0);
+    ClearMarkerOnOpen(6, keys::MenuWin);
+    Show(scene().FindObject("MenuUpgradesButton"), Read(*services().prefs, keys::PlayerUpgrades) != 0);
 }
 
-// A stage played below 60 is better replayed than left behind; the last
-// stage of the map and a FastRun have no next stage.
-void UIManager::GateNextStage() {
-    const int stage = gameSettings->stageNumber;
-    const int best = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, stage));
-    if (best <= kReplayScore) {
-        SetUsable(goNext, false);
-        if (again && again->button) again->button->color = kReplayTint;
+void UIManager::ShowOrCloseCharacterWindow() {
+    if (CloseIfOpen(kCharacter)) return;
+    SetPlayerUIImage();
+    updateParameters();
+    updateStatistics();
+    OpenWindowAndStopInGameActivity(kCharacter);
+    Highlight(1);
+    ClearMarkerOnOpen(0, keys::CharWin);
+    Prefs& prefs = *services().prefs;
+    if (Read(prefs, keys::ShowPlusStatsScreamer) == 0) {
+        Show(statsScreamer, true);
+        Write(prefs, keys::ShowPlusStatsScreamer, 1);
     }
-    if (gameSettings->gameType != 0) SetUsable(goNext, false);
-    if (stage >= kLastStage) gameManager->NextStageBtnDisable();
 }
 
-void UIManager::ChanceToContinueAfterDeath() {
-    Open("ContinueWindow");
-    windowActive[kContinueChance] = true;
-    gameSettings->gameSessionPaused = true;
+void UIManager::ShowOrCloseInventory() {
+    AlfaItemBonusSwapBtnAfterBuying();
+    if (CloseIfOpen(kInventory)) return;
+    OpenWindowAndStopInGameActivity(kInventory);
+    Highlight(2);
 }
 
-void UIManager::GameContinues() {
-    if (!windowActive[kContinueChance]) return;
-    CloseAllWindows();
-    gameManager->HeartsActivating();
-    player->PlayerMaxHPCount();
-    gameManager->timeLeft = 14;
-    monster->ShowPanel(monster->engaged);
-    endWinComing = false;
-    gameSettings->gameSessionPaused = false;
-    if (player->figure->animator) player->figure->animator->SetBool("Slayed", false);
-    const int deaths = player->currentGameDeathsCount;
-    gameManager->SendMessageToChat(deaths >= 1 && deaths <= 4 ? kPhrases[deaths - 1] : kMasterPhrase);
-    player->HPUpVFX();
-    player->CanHitAfterChance();
+void UIManager::ShowOrCloseShop() {
+    if (CloseIfOpen(kShop)) return;
+    SetText(scene().FindObject("ShopCrystalText"), std::to_string(gameManager->data.mana) + " кри");
+    const bool potionsOpen = gameManager->data.playerLvl >= 10;
+    Show(scene().FindObject("ShopPotionsPlaceholder"), !potionsOpen);
+    Show(scene().FindObject("ShopPotionsPanel"), potionsOpen);
+    OpenWindowAndStopInGameActivity(kShop);
+    Highlight(3);
+    ClearMarkerOnOpen(2, keys::ShopWin);
 }
 
-void UIManager::CloseContinueChance() {
-    if (!windowActive[kContinueChance]) return;
-    CloseAllWindows();
-    gameSettings->gameSessionPaused = false;
-    gameManager->HeartsActivating();
-    ShowOrCloseSessionEndWindow();
+void UIManager::ShowOrCloseScrollWindow() {
+    if (CloseIfOpen(kScrolls)) return;
+    OpenWindowAndStopInGameActivity(kScrolls);
+    Highlight(4);
+    ClearMarkerOnOpen(1, keys::ScrollsWin);
 }
 
-void UIManager::ShowFirstDeath() {
-    Open("FirstDeathWindow");
-    firstDeathClosing_ = false;
+void UIManager::ShowOrCloseOptions() {
+    if (CloseIfOpen(kOptions)) return;
+    OpenWindowAndStopInGameActivity(kOptions);
+    Highlight(5);
+    ClearMarkerOnOpen(3, keys::OptionsWin);
 }
 
-// The first death's scene closes once, however often its button is hit.
-void UIManager::CloseFirstDeath() {
-    if (firstDeathClosing_) return;
-    firstDeathClosing_ = true;
-    scene().sequences().Start(this).Wait(kFirstDeathCloseDelay).Then([this] {
-        CloseAllWindows();
-        gameSettings->gameSessionPaused = false;
-        Prefs& prefs = *services().prefs;
-        Write(prefs, keys::PlayerDeathsCount, Read(prefs, keys::PlayerDeathsCount) + 1);
-        gameManager->HeartsActivating();
-        ShowOrCloseSessionEndWindow();
-    });
+void UIManager::ShowOrCloseWorldSelection() {
+    if (CloseIfOpen(kWorldSelection)) return;
+    const Worlds* worlds = scene().Find<Worlds>();
+    SetUsable(scene().FindObject("WorldCard1"), worlds && worlds->NextWorldOpen());
+    Show(scene().FindObject("WorldCard1Lock"), !(worlds && worlds->NextWorldOpen()));
+    OpenWindowAndStopInGameActivity(kWorldSelection);
+    Highlight(0);
 }
 
-void UIManager::NotificationNoManna() {
-    SetText(scene().FindObject("ContinueNotice"), "Не хватает кристаллов");
-    if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
+void UIManager::ShowOrCloseBonusPurchase() {
+    if (CloseIfOpen(kBonusPurchase)) return;
+    UpdateBonusPurchaseWindow();
+    OpenWindowAndStopInGameActivity(kBonusPurchase);
 }
 
-void UIManager::updateParametersMenu() {
-    if (SceneObject* croogls = scene().FindObject("CrooglText"); croogls && croogls->text)
-        croogls->text->text = std::to_string(gameManager->data.croogls);
-    if (manaInGameText && manaInGameText->text) manaInGameText->text->text = std::to_string(gameManager->data.mana);
+// The bonuses' rows come with the bonus shop; what is already owned reads
+// as bought.
+void UIManager::UpdateBonusPurchaseWindow() {
+    const Data& data = gameManager->data;
+    const int owned[] = {data.bonus_hp, data.bonus_croogls, data.bonus_dmg};
+    for (int k = 0; k < 3; ++k) {
+        if (owned[k] != 1) continue;
+        Show(scene().FindObject("BonusBuyButton" + std::to_string(k)), false);
+        Show(scene().FindObject("BonusBoughtText" + std::to_string(k)), true);
+    }
 }
 
-// While the debuff runs the character looks a little pale.
-void UIManager::SetPlayerUIImage() {
-    if (!player || !player->figure) return;
-    const bool debuffed = gameManager->data.debaf < 1;
-    player->figure->tint = debuffed ? Color::Rgb(200, 200, 215) : Color{1, 1, 1, 1};
+void UIManager::AlfaItemBonusSwapBtnAfterBuying() {
+    const bool bought = gameManager->data.alfaItemBonus != 0;
+    Show(scene().FindObject("AlfaItemBuyButton"), !bought);
+    if (bought) Show(scene().FindObject("AlfaItemBought"), true);
 }
 
-// Shown until the first right answer, which plays its ending.
-void UIManager::ShowFirstAnswerHint() {
-    SceneObject* hint = scene().FindObject("FirstAnswerScreamer");
-    if (!hint) return;
-    hint->active = true;
-    if (hint->animator) hint->animator->Play("Show");
-}
-
-void UIManager::Again() { scene().RequestLoad("Game"); }
-
-// The map lies over whatever is open; closing it goes back there.
 void UIManager::ShowOrCloseCampain() {
-    SceneObject* map = scene().FindObject("CampaignWindow");
-    if (map == nullptr) return;
-    if (map->active) {
-        map->active = false;
-        if (!endWindow && !windowActive[kContinueChance]) gameSettings->gameSessionPaused = false;
-        return;
-    }
-    map->active = true;
-    if (map->animator) map->animator->Play("Show");
-    gameSettings->gameSessionPaused = true;
-    if (auto* audio = scene().Find<AudioManager>()) audio->Stop("Шаги трава");
+    int world = Read(*services().prefs, keys::WorldNumber);
+    int window = world == 0 ? kCampainZelenera : world == 1 ? kCampainChernozem : kMenu;
+    if (world != 0 && world != 1) services().log->Debug("Нет такого Мира");
+    if (CloseIfOpen(window)) return;
+    CampainMarkers();
+    OpenWindowAndStopInGameActivity(window);
+    Highlight(0);
     DrawMap();
 }
 
+// The campaign's about page waits to be read once the first block is
+// bought; until then the first block is pointed at.
+void UIManager::CampainMarkers() {
+    Prefs& prefs = *services().prefs;
+    if (Read(prefs, keys::AboutCampainScreamer) == 1) Show(aboutScreamer, true);
+    if (Read(prefs, keys::FirstBlockBought) != 0) return;
+    if (Read(prefs, keys::Block(0, 0, 0)) != 0) {
+        Write(prefs, keys::FirstBlockBought, 1);
+        Show(aboutScreamer, true);
+        Write(prefs, keys::AboutCampainScreamer, 1);
+    } else {
+        Show(firstBlockScreamer, true);
+    }
+}
+
+// The world tabs of the map swap the table's map window for the other
+// world's.
 void UIManager::ShowMapWorld(int world) {
     Worlds* worlds = scene().Find<Worlds>();
-    if (worlds == nullptr) return;
+    if (worlds == nullptr || (world != 0 && world != 1)) return;
     if (world == 0) worlds->GoWorld01();
     if (world == 1) worlds->GoWorld02();
+    if (windowActive[kCampainZelenera] || windowActive[kCampainChernozem]) {
+        windowActive[kCampainZelenera] = world == 0;
+        windowActive[kCampainChernozem] = world == 1;
+    }
     DrawMap();
+}
+
+void UIManager::ChooseWorld(int world) {
+    Worlds* worlds = scene().Find<Worlds>();
+    if (worlds == nullptr || (world == 1 && !worlds->NextWorldOpen())) return;
+    if (world == 0) worlds->GoWorld01();
+    else if (world == 1) worlds->GoWorld02();
+    else return;
+    ShowOrCloseCampain();
 }
 
 // The map of the current world. The world tabs show once Chernozem's road
@@ -246,24 +366,7 @@ void UIManager::DrawMap() {
     const Worlds* worlds = scene().Find<Worlds>();
     const bool chernozemOpen = world == 1 || gameManager->data.latestStage >= LvlSelect::kWorldStages - 1 ||
                                (worlds && worlds->NextWorldOpen());
-    for (const char* tab : {"MapWorldTab0", "MapWorldTab1"})
-        if (SceneObject* o = scene().FindObject(tab)) o->active = chernozemOpen;
+    for (const char* tab : {"MapWorldTab0", "MapWorldTab1"}) Show(scene().FindObject(tab), chernozemOpen);
 }
-
-}  // namespace krugl
-
-namespace krugl {
-
-void UIManager::Update(float) {}
-
-void UIManager::ShowMarker(int slot) {
-    if (slot >= 0 && slot < kMarkers) Show(menuScreamer[slot], true);
-}
-
-void UIManager::HideMarker(int slot) {
-    if (slot >= 0 && slot < kMarkers) Show(menuScreamer[slot], false);
-}
-
-void UIManager::ShowOrCloseChangeNameAndSex() {}
 
 }  // namespace krugl

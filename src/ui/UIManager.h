@@ -10,6 +10,7 @@ class GameSettings;
 class Player;
 class Monster;
 class SceneObject;
+struct IntKey;
 
 // The window manager: the window table (at most one open), the main menu
 // and its bottom bar, the attention markers, the session end window, the
@@ -59,6 +60,9 @@ public:
     void HideMarker(int slot);
     // The map of a world, opened in the table's place for that world.
     void ShowMapWorld(int world);
+    // A world card of the world selection: that world's map, once its
+    // road is open.
+    void ChooseWorld(int world);
 
     // The name and the sex.
     void ShowOrCloseChangeNameAndSex();
@@ -66,6 +70,7 @@ public:
     void SetSexHe();
     void SetSexShe();
     void ShowStartWindow();
+    static bool NameAllowed(const std::string& name);
 
     // The end of a stage and the chance to go on after a death.
     void ShowOrCloseSessionEndWindow();
@@ -73,7 +78,6 @@ public:
     void CloseContinueChance();
     void GameContinues();
     void ShowFirstDeath();
-    void CloseFirstDeath();
     void Again();
 
     void NotificationNoManna();
@@ -87,6 +91,8 @@ public:
     void updateInGameParameters();
     void HeartsUpdateMenuWindow();
     void HeartsUpdateEndWindow();
+    // The hearts are full again: the menu's and the end window's icons.
+    void FullHeartIcons();
     void SetPlayerUIImage();
 
     SceneObject* Windows[kWindows] = {};
@@ -114,12 +120,12 @@ public:
     SceneObject* heartIcons[3] = {};
 
 private:
-    void Open(const char* window);
     void BindButtons();
     void BindWindowButtons();
     void FindWindows();
     void Highlight(int bottomBtn);
-    void ClearMarkerOnOpen(int slot, const char* key);
+    void ClearMarkerOnOpen(int slot, const IntKey& marker);
+    void CampainMarkers();
     bool CloseIfOpen(int window);
     void WritePenaltyText(const char* textObject);
     void ShowComboButton();
@@ -128,12 +134,13 @@ private:
     void DrawMap();
     void ShowBottomBar(bool shown);
     void UpdateNameField();
+    void SetSex(int sex);
+    void ShowSexChoice();
 
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;
     Player* player = nullptr;
     Monster* monster = nullptr;
-    bool firstDeathClosing_ = false;
 };
 
 }  // namespace krugl

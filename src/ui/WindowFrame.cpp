@@ -27,6 +27,21 @@ SceneObject& MakeWindow(Scene& scene, const std::string& name, Vec2 size, int z)
     return panel;
 }
 
+SceneObject& MakeTableWindow(Scene& scene, const std::string& name, const std::string& title, Vec2 size,
+                             const std::string& closeAction, int z) {
+    SceneObject& panel = MakeWindow(scene, name, size, z);
+    SceneObject& ribbon = MakePanel(scene, name + "Ribbon", {0, -size.y / 2}, {300, 58}, style::kDesk, 24, z + 2,
+                                    &panel);
+    ribbon.shape->outline = style::kInk;
+    ribbon.shape->outlineWidth = 3;
+    MakeText(scene, name + "Title", title, {0, -1}, {290, 50}, 32, style::kWhite, z + 3, &ribbon);
+    SceneObject& close = MakeButton(scene, name + "Close", {size.x / 2 - 26, -size.y / 2 + 26}, {54, 54},
+                                    style::kClear, closeAction, "Escape", z + 3, &panel);
+    close.shape->radius = 27;
+    MakeIcon(scene, name + "CloseIcon", "icon_close.svg", {0, 0}, 50, z + 4, &close);
+    return panel;
+}
+
 SceneObject& MakeCaptionButton(Scene& scene, const std::string& name, const std::string& caption, Vec2 at,
                                Vec2 size, Color face, const std::string& action, const std::string& key,
                                SceneObject& parent, int z) {

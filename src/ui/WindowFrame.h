@@ -16,6 +16,10 @@ inline constexpr int kWindowZ = 40;
 // children take positions relative to its centre. A window that opens
 // over others is made with a higher `z`.
 SceneObject& MakeWindow(Scene& scene, const std::string& name, Vec2 size, int z = kWindowZ);
+// A window of the window table: a title on top and a round close button
+// (Escape) in its corner that runs `closeAction`.
+SceneObject& MakeTableWindow(Scene& scene, const std::string& name, const std::string& title, Vec2 size,
+                             const std::string& closeAction, int z = kWindowZ);
 SceneObject& MakeCaptionButton(Scene& scene, const std::string& name, const std::string& caption, Vec2 at,
                                Vec2 size, Color face, const std::string& action, const std::string& key,
                                SceneObject& parent, int z = kWindowZ + 2);

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SqlitePrefs.h"
+#include "platform/headless/HeadlessAds.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "support/TempDir.h"
 
@@ -26,6 +27,7 @@ struct BattleKit {
     krugl::Random visualRandom{8};
     krugl::ManualClock clock;
     krugl::HeadlessAudio audio;
+    krugl::HeadlessAds ads;
     krugl::Services services;
     krugl::Time time;
     std::unique_ptr<krugl::SceneManager> scenes;
@@ -41,6 +43,7 @@ struct BattleKit {
         services.random = &random;
         services.visualRandom = &visualRandom;
         services.audio = &audio;
+        services.ads = &ads;
         scenes = std::make_unique<krugl::SceneManager>(services, time);
         scenes->Register(krugl::kGameSceneName, [this](krugl::Scene& s) { krugl::BuildGameScene(s, testMode); });
     }
@@ -50,6 +53,15 @@ struct BattleKit {
         scenes->Load(krugl::kGameSceneName);
         scenes->Frame(0);
         return *scenes->Current();
+    }
+    // Every story event as seen, so that stage starts and kills lead
+    // straight into the walk. After the first LoadGame: a new record's
+    // first start empties the store.
+    void StorySeen() {
+        for (const char* key : {"AllMonologuesDone", "PlayerLateMonologue_0", "PlayerLateMonologue_1",
+                                "CrooglsAndLgoorkSpeach"})
+            prefs.SetInt(key, 1);
+        prefs.SetInt("PlayerMonologue_2", 2);
     }
     // The player stands at the monster, so answers count.
     void Engage() {

@@ -23,6 +23,7 @@ struct FightKit : BattleKit {
     // monster and may answer.
     void Begin() {
         scene = &LoadGame();
+        StorySeen();
         for (int i = 0; i < 60 * 8 && !Get<krugl::Hit>().canHit; ++i) Run(1.0f / 60);
     }
     void Run(float seconds) {

@@ -42,6 +42,7 @@ TEST_F(GameManagerTest, TheFirstLaunchArmsTheIntroTimer) {
 }
 
 TEST_F(GameManagerTest, TheTimerMovesInWholeSecondsAndDropsTheExcess) {
+    kit.StorySeen();
     KeepThePlayerWalking();
     kit.scenes->Frame(0.6f);
     EXPECT_EQ(game.timeLeft, 30);

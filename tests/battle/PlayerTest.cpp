@@ -90,9 +90,15 @@ TEST(Player, TheLastHeartEndsTheFightAtOnceAndTheFirstDeathShowsItsScene) {
     kit.Run(0.2f);
     ASSERT_TRUE(kit.scene->FindObject("FirstDeathWindow")->active);
     EXPECT_TRUE(kit.Get<GameSettings>().gameSessionPaused);
-    EXPECT_TRUE(kit.scene->PressAction("UIManager.CloseFirstDeath"));
-    EXPECT_TRUE(kit.scene->PressAction("UIManager.CloseFirstDeath"));
-    kit.Run(0.5f);
+    // Five replicas, one button each; a second press of a button acts not.
+    for (int replica = 0; replica < 5; ++replica) {
+        const std::string button = "Btn.BtnCSFRAnim(" + std::to_string(replica) + ")";
+        ASSERT_TRUE(kit.scene->PressAction(button)) << replica;
+        kit.scene->PressAction(button);
+        EXPECT_FALSE(kit.Get<UIManager>().endWindow);
+        kit.Run(0.5f);
+    }
+    EXPECT_FALSE(kit.scene->FindObject("FirstDeathWindow")->active);
     EXPECT_EQ(Read(kit.prefs, keys::PlayerDeathsCount), 1);
     EXPECT_EQ(kit.Get<GameManager>().data.hearts, 3);
     EXPECT_TRUE(kit.Get<UIManager>().endWindow);
@@ -109,10 +115,12 @@ TEST(Player, ALaterDeathWithFewKillsEndsTheStageAtOnce) {
     EXPECT_EQ(kit.Get<GameManager>().data.hearts, 3);
 }
 
+// The third death of a stage: the continue is offered for crystals only.
 struct ContinueOffered : ::testing::Test {
     FightKit kit;
     void SetUp() override {
         Write(kit.prefs, keys::PlayerDeathsCount, 1);
+        kit.Get<Player>().currentGameDeathsCount = 2;
         kit.Get<GameSettings>().mobsSlayed = kit.Get<Player>().mobsSlayedToHaveContinueChance;
         LoseTheLastHeart(kit);
         kit.Run(2.3f);
@@ -129,7 +137,7 @@ TEST_F(ContinueOffered, PaidWithCrystalsTheFightGoesOnOnce) {
     EXPECT_EQ(game.data.mana, 7);
     EXPECT_EQ(game.timeLeft, 14);
     EXPECT_EQ(game.data.hearts, 3);
-    EXPECT_TRUE(kit.Logged("Второй шанс!"));
+    EXPECT_TRUE(kit.Logged("Никогда не сдавайся!"));
     EXPECT_TRUE(kit.Get<Hit>().canHit);
     EXPECT_FALSE(kit.Get<Player>().dead);
     EXPECT_FALSE(kit.Get<GameSettings>().gameSessionPaused);

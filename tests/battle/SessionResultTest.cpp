@@ -33,6 +33,10 @@ struct ResultKit : BattleKit {
         settings.mobsSlayed = won ? settings.mobsOnStage : settings.mobsOnStage - 1;
         Get<UIManager>().ShowOrCloseSessionEndWindow();
     }
+    // The end window's counts run up to their values.
+    void CountUp() {
+        for (int frame = 0; frame < 90; ++frame) scenes->Frame(1.0f / 60);
+    }
     std::string Text(const char* name) const { return scene->FindObject(name)->text->text; }
     bool Usable(const char* name) const { return scene->FindObject(name)->button->interactable; }
     int Key(const IntKey& key) const { return Read(prefs, key); }
@@ -66,6 +70,7 @@ TEST(SessionResult, ScoreStarsAndStarBonusFollowTheShareOfRightAnswers) {
         EXPECT_GE(game.starBonus, int(c.bonusLo * 100));
         EXPECT_LE(game.starBonus, int(c.bonusHi * 100));
         EXPECT_EQ(game.data.croogls, before + game.starBonus);
+        kit.CountUp();
         EXPECT_EQ(kit.Text("EndBonusText"), game.starBonus == 0 ? "0" : "+" + std::to_string(game.starBonus));
         const SceneObject* stars = kit.scene->FindObject("EndStars");
         EXPECT_EQ(stars->active, *c.stars != '\0');

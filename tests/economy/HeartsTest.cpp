@@ -378,7 +378,7 @@ TEST_F(HeartsTest, RefillingTheHeartsOpensRetryAndTheNextStageAfterAGoodScore) {
         EXPECT_EQ(Record().hearts, 3);
         EXPECT_TRUE(Ui().again->button->interactable);
         EXPECT_EQ(Ui().goNext->button->interactable, c.nextUsable);
-        EXPECT_EQ(Ui().crooglsInMenuText->text->text, "123 круглов");
+        EXPECT_EQ(Ui().crooglsInMenuText->text->text, "123 кругла");
         for (SceneObject* icon : Ui().heartIcons) EXPECT_EQ(icon->sprite->image, "icon_heart.svg");
     }
 }

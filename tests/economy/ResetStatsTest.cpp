@@ -45,13 +45,14 @@ TEST_F(ResetStatsTest, ANewRecordGetsItsFirstStartValuesAndAnEmptyStore) {
     EXPECT_EQ(Record(), expected);
     EXPECT_TRUE(kit.files->Exists("Game.dat"));
     // Only the marks of a first start: the session's, the reset's, the
-    // first spell choice, the hit points' refill, the world and the stage
-    // keys' move, which has nothing to move in a cleared store.
+    // first spell choice, the hit points' refill, the world, the stage keys'
+    // move (which has nothing to move in a cleared store) and the count of
+    // scrolls bought.
     std::vector<std::string> stored;
     for (const auto& entry : kit.prefs.All()) stored.push_back(entry.key);
     EXPECT_EQ(stored, (std::vector<std::string>{"Debaf Applied", "FirstGameStart", "First_time_Spell_Activating",
                                                 "ResetDayNight", "SaveLvlPassesForOldPlayers", "Spell_type_1",
-                                                "WorldNumber"}));
+                                                "WorldNumber", "scrollsProgress"}));
     EXPECT_EQ(Saved(), expected);
 }
 

@@ -26,7 +26,7 @@ TEST(Battle, APerfectBotPlaysStageZeroToThePortal) {
     const DriverRun run = RunDriver(dir.Path(),
                                     // The stage ends after about 20 answers; once the end window
                                     // is up the pad cannot be reached.
-                                    "state\n" + Repeat("answer right\nwait 1\n", 18) +
+                                    kStorySeen + "state\n" + Repeat("answer right\nwait 1\n", 18) +
                                         "wait 15\n"
                                         "state\n"
                                         "press UIManager.Again\n"
@@ -62,10 +62,14 @@ TEST(Battle, APerfectBotPlaysStageZeroToThePortal) {
 }
 
 // Answers wrong until the last heart goes (the 13th strike with this seed),
-// then closes the first death's scene.
-const std::string kDie = "wait 3\n" + Repeat("answer wrong\nwait 1\n", 13) +
+// then goes through the first death's scene, one replica at a time.
+const std::string kDie = kStorySeen + "wait 4\n" + Repeat("answer wrong\nwait 1\n", 13) +
                          "wait 3\n"
-                         "press UIManager.CloseFirstDeath\n"
+                         "key Return\nwait 0.5\n"
+                         "key Return\nwait 0.5\n"
+                         "key Return\nwait 0.5\n"
+                         "key Return\nwait 0.5\n"
+                         "key Return\n"
                          "wait 1\n";
 
 TEST(Battle, AWrongBotLosesItsHeartsDiesAndCarriesTheDebuff) {

@@ -2,9 +2,11 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+
 
 bool DriverRun::Has(const std::string& fragment) const { return !LineWith(fragment).empty(); }
 

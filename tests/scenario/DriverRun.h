@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,20 @@ struct DriverRun {
     bool Has(const std::string& fragment) const;
     std::string LineWith(const std::string& fragment) const;
 };
+
+// Script lines that mark every story event as seen, so that stage starts
+// and kills lead straight into the walk; a script starts with them. They
+// come after the first frame: a new record's first start empties the
+// store. Inline, so that the scripts built from them at start-up in other
+// files find them made.
+inline const std::string kStorySeen =
+    "frames 1\n"
+    "setpref AllMonologuesDone int 1\n"
+    "setpref PlayerLateMonologue_0 int 1\n"
+    "setpref PlayerLateMonologue_1 int 1\n"
+    "setpref PlayerMonologue_2 int 2\n"
+    "setpref CrooglsAndLgoorkSpeach int 1\n";
+inline constexpr std::size_t kStorySeenAnswers = 6;  // its "ok" lines
 
 DriverRun RunDriver(const std::string& root, const std::string& script,
                     const std::string& extraArgs = "");

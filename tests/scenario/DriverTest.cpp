@@ -34,7 +34,7 @@ TEST(Driver, PadTypesChecksAndClearsThroughRealButtons) {
 // answer, a wrong one, and the same task stays (its attack is not in yet).
 TEST(Driver, AnswerTypesTheTasksAnswerOrAnotherOnThePadAndChecksIt) {
     TempDir dir;
-    const DriverRun run = RunDriver(dir.Path(),
+    const DriverRun run = RunDriver(dir.Path(), kStorySeen +
                                     "wait 5\n"  // the player walks up to the monster
                                     "type 9\n"
                                     "answer wrong\n"
@@ -42,10 +42,10 @@ TEST(Driver, AnswerTypesTheTasksAnswerOrAnotherOnThePadAndChecksIt) {
                                     "answer right\n"
                                     "state\n"
                                     "answer maybe\n");
-    ASSERT_EQ(run.lines.size(), 7u);
+    ASSERT_EQ(run.lines.size(), kStorySeenAnswers + 7);
     EXPECT_EQ(run.exitCode, 1);
-    const std::string& wrong = run.lines[3];
-    const std::string& right = run.lines[5];
+    const std::string& wrong = run.lines[kStorySeenAnswers + 3];
+    const std::string& right = run.lines[kStorySeenAnswers + 5];
     EXPECT_NE(wrong.find("\"matchBtn\":10"), std::string::npos) << wrong;
     EXPECT_NE(wrong.find("\"rightAnswers\":0,\"wrongAnswers\":1"), std::string::npos) << wrong;
     EXPECT_NE(wrong.find("\"answer\":\"\""), std::string::npos) << wrong;
@@ -60,7 +60,7 @@ TEST(Driver, AnswerTypesTheTasksAnswerOrAnotherOnThePadAndChecksIt) {
     const int answer = (text[0] - '0') + (text[4] - '0') + (text[8] - '0');
     EXPECT_NE(wrong.find("\"correctAnswer\":" + std::to_string(answer) + ","), std::string::npos) << wrong;
     EXPECT_NE(right.find("\"task\":\"" + text + "\""), std::string::npos) << "the wrong answer kept the task: " << right;
-    EXPECT_EQ(run.lines[6], "error: answer: expected right or wrong");
+    EXPECT_EQ(run.lines[kStorySeenAnswers + 6], "error: answer: expected right or wrong");
 }
 
 TEST(Driver, BadCommandsAnswerOneErrorLineEachAndFailTheRun) {

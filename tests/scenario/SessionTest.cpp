@@ -33,8 +33,9 @@ TEST(Session, ANewInstallLandsInTheFirstBattleAndALaterLaunchKeepsItsRecord) {
           "\"bossFirstMeet\":10", "\"timeLeft\":30", "\"dayNight\":2"})
         EXPECT_TRUE(Shows(first, fragment)) << fragment << " in " << first;
     EXPECT_TRUE(Shows(run.lines[4], "\"startReset\":1")) << run.lines[4];
-    // Until the menu comes, every launch enters its battle (and so plays the world's music).
-    EXPECT_TRUE(Shows(run.lines[4], "\"gameStartedOnce\":true")) << run.lines[4];
+    // A later launch opens on the main menu, with no battle running.
+    EXPECT_TRUE(Shows(run.lines[4], "\"window\":\"MenuWindow\"")) << run.lines[4];
+    EXPECT_TRUE(Shows(run.lines[4], "\"gameSessionStarted\":false")) << run.lines[4];
 
     // One MS-NRBF message: 560 bytes plus the library name's length prefix and text.
     const std::string save = FileBytes(dir.File("data/Game.dat"));
@@ -46,11 +47,12 @@ TEST(Session, ANewInstallLandsInTheFirstBattleAndALaterLaunchKeepsItsRecord) {
 
 TEST(Session, TheHitTimerCountsWholeSecondsInTheRunningGame) {
     TempDir dir;
-    const DriverRun run = RunDriver(dir.Path(),
+    const DriverRun run = RunDriver(dir.Path(), kStorySeen +
                                     "wait 3.1\n"
                                     "state\n");
     ASSERT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(Shows(run.lines[1], "\"timeLeft\":27")) << run.lines[1];
+    const std::string& state = run.lines[kStorySeenAnswers + 1];
+    EXPECT_TRUE(Shows(state, "\"timeLeft\":27")) << state;
 }
 
 TEST(Session, ALaterLaunchLoadsTheRecordAndKeepsTheStore) {

@@ -17,7 +17,7 @@ std::string PlayStage(int wrong) {
 
 TEST(StageFlow, AWinOpensTheNextStageAndAReplayKeepsTheBestScore) {
     TempDir dir;
-    const DriverRun run = RunDriver(dir.Path(), kSturdier + "state\n" + PlayStage(1) +
+    const DriverRun run = RunDriver(dir.Path(), kStorySeen + kSturdier + "state\n" + PlayStage(1) +
                                                     "state\n"
                                                     "press UIManager.ShowOrCloseCampain\n"
                                                     "state\n"
@@ -60,7 +60,7 @@ TEST(StageFlow, AWinOpensTheNextStageAndAReplayKeepsTheBestScore) {
 // moves the light on to the night.
 TEST(StageFlow, ADoubleTapOnTheNextStageButtonAddsOneAndTheNightFalls) {
     TempDir dir;
-    const DriverRun run = RunDriver(dir.Path(), "state\n" + PlayStage(0) +
+    const DriverRun run = RunDriver(dir.Path(), kStorySeen + "state\n" + PlayStage(0) +
                                                     "press LvlSelect.GoNextLvl\n"
                                                     "press LvlSelect.GoNextLvl\n"
                                                     "wait 1\n"
@@ -78,7 +78,7 @@ TEST(StageFlow, ChernozemPlaysFromStageEighteenWithItsMonstersAndTasks) {
     TempDir dir;
     const DriverRun run = RunDriver(dir.Path(),
                                     // The road to Chernozem, as its campaign block opens it.
-                                    "setpref world_0_diff_0_block_4 int 1\n" + PlayStage(0) +
+                                    kStorySeen + "setpref world_0_diff_0_block_4 int 1\n" + PlayStage(0) +
                                         "press UIManager.ShowOrCloseCampain\n"
                                         "press UIManager.ShowMapWorld(1)\n"
                                         "press LvlSelect.SelectLvl(18)\n"
@@ -94,7 +94,7 @@ TEST(StageFlow, ChernozemPlaysFromStageEighteenWithItsMonstersAndTasks) {
 
 TEST(StageFlow, ALockedStageCannotBePressedOnTheMap) {
     TempDir dir;
-    const DriverRun run = RunDriver(dir.Path(), PlayStage(0) +
+    const DriverRun run = RunDriver(dir.Path(), kStorySeen + PlayStage(0) +
                                                     "press UIManager.ShowOrCloseCampain\n"
                                                     "press LvlSelect.SelectLvl(2)\n");
     EXPECT_EQ(run.exitCode, 1);

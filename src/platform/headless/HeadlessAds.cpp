@@ -1,0 +1,23 @@
+#include "platform/headless/HeadlessAds.h"
+
+#include <utility>
+
+namespace krugl {
+
+void HeadlessAds::RequestRewarded(const std::string& unit) {
+    unit_ = unit;
+    requested_ = true;
+    ++requests_;
+}
+
+void HeadlessAds::ShowRewarded() {
+    if (!RewardedLoaded()) return;
+    requested_ = false;
+    ++shows_;
+    if (next_ == Next::Complete) events_.push_back(AdEvent::Earned);
+    events_.push_back(AdEvent::Closed);
+}
+
+std::vector<AdEvent> HeadlessAds::TakeEvents() { return std::exchange(events_, {}); }
+
+}  // namespace krugl

@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/Component.h"
+
+namespace krugl {
+
+class SceneObject;
+
+// Rewarded adverts: asks the advertising service for one when a control
+// wants a reward, keeps a pause between two adverts, and hands out the
+// reward when the service reports it earned.
+//
+// Rewards: 0 lifts the death debuff, 2 continues the battle after a
+// death, 3 doubles the stage's croogls in the session end window.
+class RewardedAdMob final : public Component {
+public:
+    static constexpr int kMinSecToWatchNextAd = 45;
+
+    void Start() override;
+    // Takes the service's events, on the game's thread between frames.
+    void Update(float dt) override;
+
+    void ShowRewardedAd(int whatReward);
+    void OpenCloseNoAdWindow();
+    void OpenCloseNoAdWindowTime();
+    void HandleUserEarnedReward();
+
+    std::string rewardedID = "krugl-rewarded";
+    int _secondsPassedSinceLastAdWatched = 0;
+    SceneObject* noAdWindow = nullptr;
+    SceneObject* noAdWindowTime = nullptr;
+
+private:
+    void BindActions();
+    void RequestRewardedAd();
+    void HandleAdClosed();
+    void DoubleCroogls();
+    void RewardEnding();
+    // Seconds since the stored advert time; nothing when there is none, or
+    // it cannot be read, or it lies ahead of the clock.
+    std::optional<int> SecondsSinceLastAd() const;
+
+    int _rewardType = 0;
+    bool showing_ = false;  // an advert is on screen until it is closed
+    bool rewarded_ = false;  // and its reward has been handed out
+};
+
+}  // namespace krugl

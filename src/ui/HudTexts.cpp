@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <string>
+
+#include "battle/GameManager.h"
+#include "battle/Player.h"
+#include "engine/ObjectEdits.h"
+#include "engine/Scene.h"
+#include "ui/CrooglWord.h"
+#include "ui/NumberText.h"
+#include "ui/UIManager.h"
+
+namespace krugl {
+namespace {
+
+constexpr const char* kFullHeart = "icon_heart.svg";
+constexpr const char* kLostHeart = "icon_heart_empty.svg";
+// she, he, she under the death penalty, he under it
+constexpr const char* kPortraits[] = {"portrait_she.svg", "portrait_he.svg", "portrait_she_tired.svg",
+                                      "portrait_he_tired.svg"};
+constexpr const char* kPortraitObjects[] = {"MenuPortrait", "CharPortrait"};
+constexpr const char* kStatisticNames[] = {"CharStat0", "CharStat1", "CharStat2", "CharStat3",
+                                           "CharStat4", "CharStat5", "CharStat6"};
+
+// Hearts from the last down to the count left show empty; full ones are
+// put back by the hearts refill.
+void EmptyLostHearts(Scene& scene, const std::string& prefix, int hearts) {
+    if (hearts > 2) return;
+    for (int i = 2; i >= hearts && i >= 0; --i)
+        if (SceneObject* icon = scene.FindObject(prefix + std::to_string(i)); icon && icon->sprite)
+            icon->sprite->image = kLostHeart;
+}
+
+}  // namespace
+
+void UIManager::updateParameters() {
+    const Data& data = gameManager->data;
+    SetText(scene().FindObject("CharLevelText"), std::to_string(data.playerLvl) + " уровень");
+    SetText(scene().FindObject("CharHpText"),
+            PlainNumberText(data.remainingHP) + " / " + PlainNumberText(player->playerMaxHP) + " ед здоровья");
+    SetText(scene().FindObject("CharCrooglsText"),
+            std::to_string(data.croogls) + " / " + std::to_string(data.lvlPrice) + " круглов");
+    SetText(scene().FindObject("CharVitText"), std::to_string(data.vitality));
+    SetText(scene().FindObject("CharIntText"), std::to_string(data.intelligence));
+    SetText(scene().FindObject("CharLuckText"), std::to_string(data.luck));
+}
+
+void UIManager::CrooglsInRus() { _stringCroogls = CrooglWord(gameManager->data.croogls); }
+
+void UIManager::updateParametersMenu() {
+    const Data& data = gameManager->data;
+    CrooglsInRus();
+    SetText(scene().FindObject("MenuLevelText"), std::to_string(data.playerLvl) + " уровень");
+    HeartsUpdateMenuWindow();
+    SetText(crooglsInMenuText, std::to_string(data.croogls) + " " + _stringCroogls);
+    SetText(scene().FindObject("MenuCrystalText"), std::to_string(data.mana));
+}
+
+void UIManager::updateStatistics() {
+    const Data& data = gameManager->data;
+    const std::string values[] = {
+        std::to_string(data.crooglsReceived), std::to_string(data.rightAnswers), std::to_string(data.mobsSlayed),
+        std::to_string(data.bossesSlayed),    PlainNumberText(data.damageDealt), PlainNumberText(data.damageReceived),
+        std::to_string(data.comboDealt),
+    };
+    for (int i = 0; i < 7; ++i) SetText(scene().FindObject(kStatisticNames[i]), values[i]);
+}
+
+void UIManager::updateInGameParameters() {
+    SetText(scene().FindObject("HpText"),
+            WholeText(std::max(0.0f, player->playerCurrentHP)) + " / " + WholeText(player->playerMaxHP));
+    SetText(scene().FindObject("CrooglText"), std::to_string(gameManager->data.croogls));
+    SetText(manaInGameText, std::to_string(gameManager->data.mana));
+    SetText(scene().FindObject("LevelText"), std::to_string(gameManager->data.playerLvl));
+}
+
+void UIManager::HeartsUpdateMenuWindow() { EmptyLostHearts(scene(), "MenuHeart", gameManager->data.hearts); }
+
+void UIManager::HeartsUpdateEndWindow() { EmptyLostHearts(scene(), "EndHeart", gameManager->data.hearts); }
+
+void UIManager::FullHeartIcons() {
+    for (const char* prefix : {"MenuHeart", "EndHeart"})
+        for (int i = 0; i < 3; ++i)
+            if (SceneObject* icon = scene().FindObject(prefix + std::to_string(i)); icon && icon->sprite)
+                icon->sprite->image = kFullHeart;
+}
+
+// While the debuff runs the character looks tired, in the windows and a
+// little pale in the battle.
+void UIManager::SetPlayerUIImage() {
+    const Data& data = gameManager->data;
+    const bool debuffed = data.debaf != 1;
+    const int picture = (data.sex == 1 ? 1 : 0) + (debuffed ? 2 : 0);
+    for (const char* name : kPortraitObjects)
+        if (SceneObject* portrait = scene().FindObject(name); portrait && portrait->sprite)
+            portrait->sprite->image = kPortraits[picture];
+    if (player && player->figure) player->figure->tint = debuffed ? Color::Rgb(200, 200, 215) : Color{1, 1, 1, 1};
+}
+
+}  // namespace krugl

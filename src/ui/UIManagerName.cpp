@@ -1,0 +1,104 @@
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "battle/Player.h"
+#include "engine/ObjectEdits.h"
+#include "engine/Scene.h"
+#include "state/PrefKeys.h"
+#include "state/SaveManager.h"
+#include "ui/UIManager.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kShortestName = 2, kLongestName = 13;
+constexpr const char* kNameLinePrefix = "   ";
+
+}  // namespace
+
+// A name is 2 to 13 typed characters, none of them a control character
+// or a line break: it is shown in one line and reaches notification
+// titles.
+bool UIManager::NameAllowed(const std::string& name) {
+    const int length = InputField::CharacterCount(name);
+    return length >= kShortestName && length <= kLongestName && InputField::AllTypable(name);
+}
+
+void UIManager::ShowOrCloseChangeNameAndSex() {
+    Prefs& prefs = *services().prefs;
+    if (windowActive[kNameAndSex]) {
+        if (Read(prefs, keys::PlayerMonologue(2)) == 1 && gameSettings->gameSessionStarted) {
+            player->SetMoving();
+            Write(prefs, keys::PlayerMonologue(2), 2);
+        }
+        if (SceneObject* field = scene().FindObject("NameInput"); field && field->input) field->input->focused = false;
+        ShowMenuOrContinueGameActivities();
+        if (Read(prefs, keys::FirstNameChangeClose) == 0) Write(prefs, keys::FirstNameChangeClose, 1);
+        return;
+    }
+    SetText(scene().FindObject("NameLineText"), kNameLinePrefix + Read(prefs, keys::PlayerName));
+    OpenWindowAndStopInGameActivity(kNameAndSex);
+    if (!windowActive[kNameAndSex]) return;
+    ShowSexChoice();
+    Show(scene().FindObject("WrongNameText"), false);
+    // The keyboard types the name at once.
+    if (SceneObject* field = scene().FindObject("NameInput"); field && field->input) field->input->focused = true;
+    if (Read(prefs, keys::FirstNameChangeOpen) == 0) Write(prefs, keys::FirstNameChangeOpen, 1);
+}
+
+void UIManager::SetName() {
+    SceneObject* field = scene().FindObject("NameInput");
+    if (field == nullptr || !field->input) return;
+    const std::string name = field->input->text;
+    if (!NameAllowed(name)) {
+        Show(scene().FindObject("WrongNameText"), true);
+        return;
+    }
+    Show(scene().FindObject("WrongNameText"), false);
+    Write(*services().prefs, keys::PlayerName, name);
+    SetText(scene().FindObject("NameLineText"), kNameLinePrefix + name);
+    SetText(scene().FindObject("CharNameText"), name);
+    SetText(scene().FindObject("MenuNameText"), name);
+    gameManager->playerName = name;
+    field->input->text.clear();
+}
+
+void UIManager::SetSexHe() { SetSex(1); }
+void UIManager::SetSexShe() { SetSex(0); }
+
+void UIManager::SetSex(int sex) {
+    gameManager->data.sex = sex;
+    if (auto* save = scene().Find<SaveManager>()) save->Save();
+    ShowSexChoice();
+    if (player && player->figure) {
+        if (player->figure->animator) player->figure->animator->Play(sex == 1 ? "Player_idle_he" : "Player_idle_she");
+        if (player->figure->sprite) player->figure->sprite->image = sex == 1 ? "player_he.svg" : "player_she.svg";
+    }
+    SetPlayerUIImage();
+}
+
+// The chosen one of the two portraits stands out; "he" drives the
+// window's animation.
+void UIManager::ShowSexChoice() {
+    const int sex = gameManager->data.sex;
+    SceneObject* window = scene().FindObject("NameAndSexWindowPanel");
+    if (window && window->animator && (sex == 0 || sex == 1)) window->animator->SetBool("he", sex == 1);
+    Show(scene().FindObject("SexHeChosen"), sex == 1);
+    Show(scene().FindObject("SexSheChosen"), sex == 0);
+}
+
+void UIManager::ShowStartWindow() { Show(scene().FindObject("NameStartPanel"), true); }
+
+// The field shows what is typed with a caret while it is typed into, and
+// a hint while it is empty.
+void UIManager::UpdateNameField() {
+    if (!windowActive[kNameAndSex]) return;
+    SceneObject* field = scene().FindObject("NameInput");
+    SceneObject* shown = scene().FindObject("NameInputText");
+    if (field == nullptr || !field->input || shown == nullptr || !shown->text) return;
+    const InputField& input = *field->input;
+    const bool empty = input.text.empty();
+    shown->text->text = empty ? "Впиши новое имя" : input.text + (input.focused ? "|" : "");
+    shown->text->color.a = empty ? 0.45f : 1.0f;
+}
+
+}  // namespace krugl

@@ -1,0 +1,152 @@
+#include <cmath>
+
+#include "battle/GameManager.h"
+#include "battle/GameSettings.h"
+#include "battle/Monster.h"
+#include "battle/Player.h"
+#include "engine/ObjectEdits.h"
+#include "engine/Scene.h"
+#include "state/PrefKeys.h"
+#include "state/SaveManager.h"
+#include "tasks/LvlSelect.h"
+#include "ui/AudioManager.h"
+#include "ui/Btn.h"
+#include "ui/MotivationalPhrases.h"
+#include "ui/UIManager.h"
+#include "ui/WorldNames.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kReplayScore = 59;
+constexpr int kLastStage = 35;
+constexpr int kAdvertContinues = 3;  // deaths in a stage that an advert may undo
+constexpr float kContinueSeconds = 14;
+constexpr Color kReplayTint{0.34f, 1, 0, 1};
+constexpr const char* kContinuePhrases[] = {"Второй шанс!", "Снова в бой!!", "Никогда не сдавайся!", "Только вперёд!"};
+constexpr const char* kMasterPhrase = "Мастер Джедай!";
+
+}  // namespace
+
+// "-30%" for a debuff of 0.7, "-0%" without one.
+void UIManager::WritePenaltyText(const char* textObject) {
+    const float penalty = std::nearbyint((1 - gameManager->data.debaf) * 100.0f);
+    SetText(scene().FindObject(textObject), "-" + std::to_string(int(penalty)) + "%");
+    Show(scene().FindObject(std::string(textObject) + "Row"), gameManager->data.debaf < 1);
+}
+
+// The world's name and the stage within it, or the FastRun.
+void UIManager::SetStageBanner() {
+    const int world = Read(*services().prefs, keys::WorldNumber);
+    const bool fastRun = gameSettings->gameType == 1;
+    SetText(scene().FindObject("StageBannerWorld"), world == 0 || world == 1 ? kWorldNames[world] : "");
+    SetText(scene().FindObject("StageBannerTitle"),
+            fastRun ? "Быстрый забег" : "Этап " + std::to_string(gameSettings->stageNumber % LvlSelect::kWorldStages + 1));
+}
+
+// The combo button is there from the start and usable once its campaign
+// block is active.
+void UIManager::ShowComboButton() {
+    SceneObject* combo = scene().FindObject("ComboButton");
+    if (!combo) return;
+    combo->active = true;
+    combo->button->interactable = Read(*services().prefs, keys::Block(0, 0, 2)) == 1;
+}
+
+void UIManager::ShowOrCloseSessionEndWindow() {
+    if (endWindow || windowActive[kMenu] || gameSettings->gameSessionPaused) return;
+    WritePenaltyText("DebafTextEnd");
+    gameSettings->gameSessionStarted = false;
+    if (player && player->footStepsPlaying) scene().Find<AudioManager>()->Stop("Шаги трава");
+    gameManager->SessionResult();
+    HeartsUpdateEndWindow();
+    if (gameSettings->mobsSlayed == gameSettings->mobsOnStage && gameManager->data.latestStage > 2)
+        if (auto* phrases = scene().Find<MotivationalPhrases>()) phrases->MotivationPhrase();
+    GateNextStage();
+    SetUsable(btnDoubleCrooglsForAd, gameManager->sessionScore == 100);
+    endWindow = true;
+    Show(sessionEndWindow, true);
+    if (SceneObject* panel = scene().FindObject("EndWindowPanel"); panel && panel->animator) panel->animator->Play("Show");
+    if (auto* save = scene().Find<SaveManager>()) save->Save();
+}
+
+// A stage played below 60 is better replayed than left behind; the last
+// stage of the map and a FastRun have no next stage.
+void UIManager::GateNextStage() {
+    const int stage = gameSettings->stageNumber;
+    const int best = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, stage));
+    if (best <= kReplayScore) {
+        SetUsable(goNext, false);
+        if (again && again->button) again->button->color = kReplayTint;
+    }
+    if (gameSettings->gameType != 0) SetUsable(goNext, false);
+    if (stage >= kLastStage) gameManager->NextStageBtnDisable();
+}
+
+void UIManager::ChanceToContinueAfterDeath() {
+    if (windowActive[kContinueChance]) return;
+    monster->ShowPanel(false);
+    OpenWindowAndStopInGameActivity(kContinueChance);
+    const bool advert = player->currentGameDeathsCount < kAdvertContinues;
+    Show(btnContinueWatchAd, advert);
+    Show(btnContinueBuy, !advert);
+    SetText(scene().FindObject("ContinueNotice"), "");
+}
+
+void UIManager::CloseContinueChance() {
+    if (!windowActive[kContinueChance]) return;
+    windowActive[kContinueChance] = false;
+    Show(Windows[kContinueChance], false);
+    gameSettings->Resume(GameSettings::kPauseWindow);
+    gameSettings->Resume(GameSettings::kPauseDeath);
+    gameManager->HeartsActivating();
+    ShowOrCloseSessionEndWindow();
+}
+
+// Only an open offer continues, so a reward that arrives twice acts once.
+void UIManager::GameContinues() {
+    if (!windowActive[kContinueChance]) return;
+    windowActive[kContinueChance] = false;
+    Show(Windows[kContinueChance], false);
+    gameManager->HeartsActivating();
+    player->PlayerMaxHPCount();
+    gameManager->timeLeft = kContinueSeconds;
+    gameManager->TimerBarUpdate();
+    monster->ShowPanel(monster->engaged);
+    endWinComing = false;
+    gameSettings->Resume(GameSettings::kPauseWindow);
+    gameSettings->Resume(GameSettings::kPauseDeath);
+    if (player->figure->animator) player->figure->animator->SetBool("Slayed", false);
+    const int deaths = player->currentGameDeathsCount;
+    if (deaths >= 1) gameManager->SendMessageToChat(deaths <= 4 ? kContinuePhrases[deaths - 1] : kMasterPhrase);
+    player->HPUpVFX();
+    player->CanHitAfterChance();
+}
+
+void UIManager::ShowFirstDeath() {
+    if (player && player->footStepsPlaying) scene().Find<AudioManager>()->Stop("Шаги трава");
+    if (Btn* btn = scene().Find<Btn>()) btn->ShowFirstRessurection();
+}
+
+void UIManager::NotificationNoManna() {
+    SetText(scene().FindObject("ContinueNotice"), "Не хватает кристаллов");
+    if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
+}
+
+// Shown until the first right answer, which plays its ending.
+void UIManager::ShowFirstAnswerHint() {
+    SceneObject* hint = scene().FindObject("FirstAnswerScreamer");
+    if (!hint) return;
+    hint->active = true;
+    if (hint->animator) hint->animator->Play("Show");
+}
+
+// The same stage again, or another FastRun.
+void UIManager::Again() {
+    LvlSelect* lvlSelect = scene().Find<LvlSelect>();
+    if (lvlSelect == nullptr) return;
+    if (gameSettings->gameType == 1) lvlSelect->GoFastRun();
+    else lvlSelect->LoadGameScene();
+}
+
+}  // namespace krugl
