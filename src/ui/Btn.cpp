@@ -30,11 +30,13 @@ void Btn::Start() {
 
 void Btn::ShowFirstRessurection() {
     const bool he = scene().Find<GameManager>()->data.sex == 1;
+    const std::string name = Read(*services().prefs, keys::PlayerName);
     for (int n = 0; n < kReplicas; ++n) {
         Show(Replica(scene(), n), false);
+        if (!kPlayerSpeaks[n]) continue;
+        SetText(scene().FindObject("FirstDeathSpeaker" + std::to_string(n)), name);
         SceneObject* portrait = scene().FindObject("FirstDeathPortrait" + std::to_string(n));
-        if (kPlayerSpeaks[n] && portrait && portrait->sprite)
-            portrait->sprite->image = he ? "portrait_he_tired.svg" : "portrait_she_tired.svg";
+        if (portrait && portrait->sprite) portrait->sprite->image = he ? "portrait_he_tired.svg" : "portrait_she_tired.svg";
     }
     Show(scene().FindObject("FirstDeathWindow"), true);
     replica_ = 0;

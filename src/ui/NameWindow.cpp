@@ -21,7 +21,8 @@ void BuildNameEntry(Scene& scene, SceneObject& panel) {
     field.shape->outlineWidth = 3;
     field.input = InputField{};
     field.input->characterLimit = kLongestTyped;
-    MakeText(scene, "NameInputText", "", {0, 0}, {284, 52}, style::kTextMedium, style::kInk, kZ + 1, &field)
+    MakeText(scene, "NameInputText", "", {4, 0}, {272, 52}, style::kTextMedium, style::kInk, kZ + 1, &field,
+             Align::Left)
         .text->shrinkToFit = true;
     MakeCaptionButton(scene, "NameOkButton", "ОК", {150, -150}, {100, 60}, style::kCheck, "UIManager.SetName", "",
                       panel, kZ);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
@@ -97,7 +99,8 @@ void UIManager::UpdateNameField() {
     if (field == nullptr || !field->input || shown == nullptr || !shown->text) return;
     const InputField& input = *field->input;
     const bool empty = input.text.empty();
-    shown->text->text = empty ? "Впиши новое имя" : input.text + (input.focused ? "|" : "");
+    const bool caretOn = input.focused && std::fmod(scene().time().realTime, 1.0) < 0.6;
+    shown->text->text = empty ? "Впиши новое имя" : input.text + (caretOn ? "|" : "");
     shown->text->color.a = empty ? 0.45f : 1.0f;
 }
 

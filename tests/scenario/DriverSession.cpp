@@ -1,0 +1,39 @@
+#include "DriverSession.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+DriverSession::DriverSession(const std::string& root) {
+    int toChild[2], fromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    const std::string dataDir = root + "/data";
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(toChild[0], STDIN_FILENO);
+        dup2(fromChild[1], STDOUT_FILENO);
+        for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
+        execl(KRUGL_BINARY, KRUGL_BINARY, "--headless", "--seed", "7", "--data-dir", dataDir.c_str(), nullptr);
+        _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    to_ = fdopen(toChild[1], "w");
+    from_ = fdopen(fromChild[0], "r");
+}
+
+DriverSession::~DriverSession() {
+    if (to_) std::fclose(to_);  // the driver ends at the end of its input
+    if (from_) std::fclose(from_);
+    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+std::string DriverSession::Send(const std::string& command) {
+    if (!to_ || !from_) return {};
+    std::fputs((command + "\n").c_str(), to_);
+    std::fflush(to_);
+    std::string line;
+    for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) line += char(c);
+    return line;
+}
