@@ -75,7 +75,7 @@ void BuildEndWindow(Scene& scene) {
     SceneObject& panel = MakeWindow(scene, "EndWindow", {460, 640});
     BuildEndResult(scene, panel);
     BuildEndHealth(scene, panel);
-    SceneObject& twice = MakeCaptionButton(scene, "DoubleCrooglsButton", "Удвоить круглы", {0, 44}, {340, 52},
+    SceneObject& twice = MakeCaptionButton(scene, "DoubleCrooglsButton", "Удвоить за рекламу", {0, 44}, {340, 52},
                                            style::kDigit, "RewardedAdMob.ShowRewardedAd(3)", "", panel);
     scene.FindObject("DoubleCrooglsButtonLabel")->transform.position.x = 18;
     MakeIcon(scene, "DoubleCrooglsIcon", "icon_croogl.svg", {-136, 0}, 34, kWindowZ + 3, &twice);

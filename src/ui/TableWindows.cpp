@@ -49,7 +49,7 @@ void BuildCharacterSheet(Scene& scene) {
     stats.shape->outline = style::kInk;
     stats.shape->outlineWidth = 2;
     for (int i = 0; i < 3; ++i) Row(scene, kStatTexts[i], kStatCaptions[i], -106.0f + 38 * i, panel);
-    SceneObject& marker = MakeIcon(scene, "StatsMarker", "icon_marker.svg", {206, -122}, 34, kZ + 1, &panel);
+    SceneObject& marker = MakeIcon(scene, "StatsMarker", "icon_marker.svg", {216, -134}, 34, kZ + 1, &panel);
     marker.active = false;
     MakeText(scene, "CharStatisticsTitle", "Достижения", {0, 34}, {300, 34}, style::kTextMedium, style::kInk, kZ,
              &panel);
