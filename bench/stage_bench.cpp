@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Game.h"
+#include "battle/GameSettings.h"
 #include "battle/Hit.h"
 #include "engine/Scene.h"
 #include "platform/Clock.h"
@@ -59,6 +60,7 @@ StageRun PlayStageZero(Booted& booted) {
     // The bot's view of the one scene the stage plays in.
     Scene& scene = *game->CurrentScene();
     const UIManager& ui = *scene.Find<UIManager>();
+    const GameSettings& settings = *scene.Find<GameSettings>();
     const Hit& hit = *scene.Find<Hit>();
     MathManager& math = *scene.Find<MathManager>();
     for (; run.frames < kMaxFrames; ++run.frames) {
@@ -67,6 +69,11 @@ StageRun PlayStageZero(Booted& booted) {
             break;
         }
         if (hit.canHit) math.InstantTestAnswer();
+        // The story stops the stage: its monologues and the name window.
+        if (settings.gameSessionPaused) {
+            scene.PressAction("GameEvents.PlayerMonologueBtn");
+            scene.PressAction("UIManager.ShowOrCloseChangeNameAndSex");
+        }
         clock.AdvanceSeconds(kFrame);
         game->Frame(kFrame);
     }
