@@ -119,15 +119,16 @@ public:
     // focus and hear onEndEdit); else unfocuses all and presses ButtonAt.
     bool PointerDown(Vec2 screenPoint);
     SceneObject* FocusedInput() const;
-    // Enter in a field: the focused field loses focus and hears onEndEdit.
-    void EndEdit() { Unfocus(nullptr); }
+    // Enter in a field: the focused field hears onSubmit, then loses focus
+    // and hears onEndEdit.
+    void EndEdit();
     // The keyboard: typed text goes to the focused field; a key edits the
     // focused field (Backspace, Return) or presses the button bound to it.
     // Digits and the minus belong to the field while one is focused.
     void TypeText(const std::string& utf8);
     void KeyDown(const std::string& key);
     // True while a press or a pointer runs a button's action or a field's
-    // onEndEdit.
+    // onSubmit or onEndEdit.
     bool RunningInputHandler() const { return inputHandlers_ > 0; }
 
     // Asks the scene manager to load a scene (this one again, too) once

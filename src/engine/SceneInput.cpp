@@ -120,6 +120,14 @@ void Scene::Unfocus(SceneObject* keep) {
     }
 }
 
+void Scene::EndEdit() {
+    if (SceneObject* field = FocusedInput(); field && field->input->onSubmit) {
+        HandlerRun run(inputHandlers_);
+        field->input->onSubmit(std::string(field->input->text));
+    }
+    Unfocus(nullptr);
+}
+
 void Scene::TypeText(const std::string& utf8) {
     if (SceneObject* field = FocusedInput()) field->input->Insert(utf8);
 }

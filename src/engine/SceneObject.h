@@ -90,6 +90,9 @@ struct InputField {
     bool focused = false;
     // Called when the field loses focus, with its text.
     std::function<void(const std::string&)> onEndEdit;
+    // Called when Enter is pressed in the field, with its text, before it
+    // loses focus.
+    std::function<void(const std::string&)> onSubmit;
 
     static int CharacterCount(const std::string& utf8);
     // Whether every character is well-formed and one that Insert keeps.

@@ -67,11 +67,9 @@ void UIManager::Start() {
     ShowComboButton();
     BindButtons();
     BindWindowButtons();
-    // Enter in the name field confirms the name typed.
+    // Enter in the name field confirms the name typed, as its button does.
     if (SceneObject* field = scene().FindObject("NameInput"); field && field->input)
-        field->input->onEndEdit = [this](const std::string& typed) {
-            if (!typed.empty()) SetName();
-        };
+        field->input->onSubmit = [this](const std::string&) { SetName(); };
     if (!gameSettings->gameSessionStarted && Read(prefs, keys::FirstGameStart) == 1) ShowOrCloseMenuWindow();
     else SetStageBanner();
     CheckScreamers();

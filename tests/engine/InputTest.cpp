@@ -233,8 +233,9 @@ TEST_F(PressTest, PointerDownFocusesFieldsAndPressesButtons) {
     };
     SceneObject& name = field("name", {270, 300});
     SceneObject& town = field("town", {270, 400});
-    std::vector<std::string> ended;
+    std::vector<std::string> ended, submitted;
     name.input->onEndEdit = [&](const std::string& text) { ended.push_back(text); };
+    name.input->onSubmit = [&](const std::string& text) { submitted.push_back(text); };
     name.input->text = "Вася";
 
     EXPECT_TRUE(scene.PointerDown({270, 300}));
@@ -254,6 +255,7 @@ TEST_F(PressTest, PointerDownFocusesFieldsAndPressesButtons) {
     scene.EndEdit();  // Enter
     EXPECT_EQ(scene.FocusedInput(), nullptr);
     EXPECT_EQ(ended, (std::vector<std::string>{"Вася", "Петя"}));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"Петя"})) << "only Enter submits";
 }
 
 TEST_F(PressTest, WorldObjectsAreHitThroughTheCamera) {

@@ -229,6 +229,15 @@ TEST_F(WindowTable, ARejectedNameWarnsAndKeepsTheOldOne) {
     EXPECT_EQ(kit.Get<GameManager>().playerName, "Юля");
     EXPECT_TRUE(field.text.empty());
     EXPECT_EQ(Read(kit.prefs, keys::FirstNameChangeOpen), 1);
+    // A tap on the button while the name is typed sets it once, with no
+    // warning from the emptied field.
+    SceneObject& ok = *kit.scene->FindObject("NameOkButton");
+    kit.scene->PointerDown(kit.scene->FindObject("NameInput")->WorldPosition());
+    ASSERT_TRUE(field.focused);
+    kit.scene->TypeText("Оля");
+    kit.scene->PointerDown(ok.WorldPosition());
+    EXPECT_EQ(Read(kit.prefs, keys::PlayerName), "Оля");
+    EXPECT_FALSE(Shown("WrongNameText"));
 }
 
 // The window the stage-0 monologue opened sends the player on when it
