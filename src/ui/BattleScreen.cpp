@@ -181,6 +181,7 @@ void BuildBattleScreen(Scene& scene) {
     BuildTableWindows(scene);
     BuildNameWindow(scene);
     BuildBottomBar(scene);
+    BuildMenuBackground(scene);
     BuildAdNotices(scene);
 }
 

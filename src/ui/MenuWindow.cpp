@@ -86,6 +86,13 @@ void BuildMenuWindow(Scene& scene) {
     BuildMenuButtons(scene, panel);
 }
 
+// Behind the windows opened from the menu, where no battle runs.
+void BuildMenuBackground(Scene& scene) {
+    SceneObject& back = MakePanel(scene, "MenuBackground", {270, 480}, {540, 960}, style::kDesk, 0, kWindowZ - 1);
+    back.blocksPointer = true;
+    back.active = false;
+}
+
 void BuildBottomBar(Scene& scene) {
     SceneObject& bar = MakePanel(scene, "BottomBar", {270, 910}, {536, 96}, style::kPanel, 26, kBarZ);
     bar.shape->shadow = true;

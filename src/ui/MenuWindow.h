@@ -8,5 +8,6 @@ class Scene;
 // campaign) and the bottom bar that leads to the other windows.
 void BuildMenuWindow(Scene& scene);
 void BuildBottomBar(Scene& scene);
+void BuildMenuBackground(Scene& scene);
 
 }  // namespace krugl

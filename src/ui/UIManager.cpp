@@ -126,6 +126,7 @@ void UIManager::CloseAllWindows() {
         Show(Windows[i], false);
     }
     ShowBottomBar(false);
+    Show(scene().FindObject("MenuBackground"), false);
 }
 
 void UIManager::ShowBottomBar(bool shown) { Show(scene().FindObject("BottomBar"), shown); }
@@ -144,6 +145,8 @@ void UIManager::OpenWindowAndStopInGameActivity(int winNuber) {
     if (SceneObject* panel = window ? scene().FindObject(window->name + "Panel") : nullptr; panel && panel->animator)
         panel->animator->Play("Show");
     ShowBottomBar(winNuber <= kLastBarWindow);
+    // Out of a battle the windows are the menu's, on its own ground.
+    Show(scene().FindObject("MenuBackground"), !gameSettings->gameSessionStarted && !endWindow);
 }
 
 void UIManager::ShowMenuOrContinueGameActivities() {
@@ -159,6 +162,7 @@ void UIManager::ShowMenuOrContinueGameActivities() {
             windowActive[kMenu] = true;
             Show(Windows[kMenu], true);
             ShowBottomBar(true);
+            Show(scene().FindObject("MenuBackground"), true);
             Highlight(0);
         }
     }
