@@ -50,6 +50,7 @@ TEST_F(WindowTable, AWindowOpenedInABattlePausesItAndClosingItResumes) {
     ui().ShowOrCloseShop();
     EXPECT_TRUE(ui().windowActive[UIManager::kShop]);
     EXPECT_TRUE(settings().gameSessionPaused);
+    EXPECT_FALSE(Shown("MenuBackground")) << "the paused battle stays in sight";
     EXPECT_EQ(LastAudioCall("Шаги трава"), "stop");
     kit.Run(5);
     EXPECT_EQ(game.timeLeft, timeLeft);
@@ -98,6 +99,7 @@ TEST_F(WindowTable, TheMenuEndsTheSessionAndComesBackWhenAWindowCloses) {
     EXPECT_EQ(OpenCount(), 1);
     ui().ShowOrCloseCharacterWindow();
     EXPECT_TRUE(ui().windowActive[UIManager::kCharacter]);
+    EXPECT_TRUE(Shown("MenuBackground")) << "no frozen battle behind the menu's windows";
     ui().ShowOrCloseCharacterWindow();
     EXPECT_TRUE(ui().windowActive[UIManager::kMenu]);
     EXPECT_TRUE(Shown("MenuWindow"));
