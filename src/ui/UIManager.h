@@ -100,7 +100,6 @@ public:
     SceneObject* sessionEndWindow = nullptr;
     bool endWindow = false;  // the session end window is shown
     bool endWinComing = false;
-    bool togglesUpdated = true;
     SceneObject* bottomBtns[kBottomBtns] = {};
     float bottomBtnColorOne = 1.0f, bottomBtnColorTwo = 0.84f, bottomBtnColorThree = 0.35f;
     SceneObject* menuScreamer[kMarkers] = {};
