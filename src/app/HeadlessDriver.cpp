@@ -234,9 +234,7 @@ bool HeadlessDriver::Answer(const std::string& rest) {
             if (!Tap(c == '-' ? std::string("PadSign") : "Pad" + std::string(1, c))) return false;
         return Tap("PadCheck");
     }
-    if (!Press("MathManager.ClearAnswer")) return false;
-    if (number < 0 && !TypeDigits("-")) return false;
-    return TypeDigits(keys.substr(number < 0 ? 1 : 0)) && Press("MathManager.CheckAnswer");
+    return Press("MathManager.ClearAnswer") && TypeDigits(keys) && Press("MathManager.CheckAnswer");
 }
 
 // A tap on the middle of a named object, which must be the button there.

@@ -1,5 +1,8 @@
 #include "app/StateJson.h"
 
+#include <iterator>
+#include <vector>
+
 #include "app/Json.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
@@ -12,6 +15,7 @@
 #include "state/DataMembers.h"
 #include "state/PrefKeys.h"
 #include "tasks/MathManager.h"
+#include "ui/WindowNames.h"
 
 namespace krugl {
 namespace {
@@ -93,9 +97,11 @@ std::string StageKeysJson(const Prefs& prefs) {
 
 // The top-most window shown, by its object's name; "" when none is.
 std::string OpenWindow(const Scene& scene) {
-    for (const char* name : {"CampaignWindow", "NameAndSexWindow", "CharacterWindow", "InventoryWindow",
-                             "ScrollsWindow", "OptionsWindow", "ShopWindow", "WorldSelection", "BonusWindow",
-                             "ContinueWindow", "FirstDeathWindow", "EndWindow", "MenuWindow"})
+    // At most one window of the table is open; the menu lies under the
+    // others, the end window under what opens over it.
+    std::vector<const char*> names(std::begin(kTableWindowNames) + 1, std::end(kTableWindowNames));
+    names.insert(names.end(), {"FirstDeathWindow", "EndWindow", kTableWindowNames[0]});
+    for (const char* name : names)
         if (const SceneObject* w = scene.FindObject(name); w && w->ActiveInHierarchy()) return name;
     return "";
 }

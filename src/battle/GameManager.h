@@ -47,6 +47,7 @@ public:
     void SessionResult();
     void EndWindowUpdates();
     void BonusStarsCroogls();
+    void ShowEndWindowCroogls();
     void SetStarsInEndWindow();
     void CountAndSaveStageProgress(int stage);
     void NextStageBtnDisable();

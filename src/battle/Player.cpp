@@ -17,6 +17,7 @@
 #include "ui/FloatingNumber.h"
 #include "ui/GameEvents.h"
 #include "ui/NumberText.h"
+#include "ui/Style.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
@@ -32,8 +33,6 @@ constexpr float kDeathWait = 2.2f;
 constexpr float kWinWait = 0.4f;
 constexpr float kHpUpSeconds = 1.4f;
 constexpr const char* kFootSteps = "Шаги трава";
-constexpr const char* kLostHeart = "icon_heart_empty.svg";
-constexpr const char* kFullHeart = "icon_heart.svg";
 constexpr Color kMonsterHitColour = Color::Rgb(255, 120, 120);
 
 }  // namespace
@@ -103,7 +102,7 @@ void Player::RefreshHearts() {
     const int hearts = gameManager->data.hearts;
     for (int i = 0; i < 3; ++i)
         if (SceneObject* icon = uiManager->heartIcons[i]; icon && icon->sprite)
-            icon->sprite->image = i < hearts ? kFullHeart : kLostHeart;
+            icon->sprite->image = i < hearts ? style::kFullHeart : style::kLostHeart;
 }
 
 void Player::FixedUpdate(float dt) {

@@ -82,10 +82,6 @@ void GameManager::EndWindowUpdates() {
     if (Player* player = scene().Find<Player>()) data.remainingHP = player->playerCurrentHP;
     UpdateWindowsHP();
     if (UIManager* ui = scene().Find<UIManager>()) ui->SetPlayerUIImage();
-    SmoothNumbersUpdate* counter = scene().Find<SmoothNumbersUpdate>();
-    const bool counted = Counted(counter, sessionCrooglsRecieved);
-    SetText(scene().FindObject("EndCrooglsText"), counted ? "0" : std::to_string(sessionCrooglsRecieved));
-    if (counted) StartSmoothCount(*this, counter);
     totalAnswers = rightAnswers + wrongAnswers;
     sessionScore = totalAnswers > 0 ? std::nearbyint(rightAnswers / totalAnswers * 100.0f) : 0.0f;
     SetText(scene().FindObject("EndScoreText"), std::to_string(int(sessionScore)) + "%");
@@ -101,11 +97,23 @@ void GameManager::BonusStarsCroogls() {
         starBonus = int(std::nearbyint(factor * float(sessionCrooglsRecieved)));
         data.croogls += starBonus;
     }
+    ShowEndWindowCroogls();
+    if (UIManager* ui = scene().Find<UIManager>()) {
+        ui->updateParametersMenu();
+        ui->updateInGameParameters();
+    }
+}
+
+// The stage's croogls and the star bonus: counted up from 0 when the
+// counter can step them, written as they are otherwise.
+void GameManager::ShowEndWindowCroogls() {
     SmoothNumbersUpdate* counter = scene().Find<SmoothNumbersUpdate>();
-    const bool counted = Counted(counter, starBonus);
-    SetText(scene().FindObject("EndBonusText"), starBonus == 0 || counted ? "0" : "+" + std::to_string(starBonus));
-    if (counted) StartSmoothCount(*this, counter);
-    if (UIManager* ui = scene().Find<UIManager>()) ui->updateParametersMenu();
+    const bool stageCounted = Counted(counter, sessionCrooglsRecieved);
+    const bool starsCounted = Counted(counter, starBonus);
+    SetText(scene().FindObject("EndCrooglsText"), stageCounted ? "0" : std::to_string(sessionCrooglsRecieved));
+    SetText(scene().FindObject("EndBonusText"),
+            starBonus == 0 || starsCounted ? "0" : "+" + std::to_string(starBonus));
+    if (stageCounted || starsCounted) StartSmoothCount(*this, counter);
 }
 
 void GameManager::SetStarsInEndWindow() {

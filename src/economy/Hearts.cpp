@@ -8,7 +8,6 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
-#include "ui/CrooglWord.h"
 #include "state/SaveManager.h"
 #include "ui/NumberText.h"
 #include "ui/UIManager.h"
@@ -40,7 +39,7 @@ void GameManager::HeartsActivating() {
     SetUsable(ui->again, true);
     const int stageScore = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, gameSettings->stageNumber));
     if (gameSettings->gameType == 0 && stageScore >= kNextStageScore) SetUsable(ui->goNext, true);
-    SetText(ui->crooglsInMenuText, std::to_string(data.croogls) + " " + CrooglWord(data.croogls));
+    ui->WriteMenuCroogls();
     ui->FullHeartIcons();
 }
 

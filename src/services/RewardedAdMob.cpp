@@ -16,7 +16,6 @@
 #include "state/SaveManager.h"
 #include "ui/AudioManager.h"
 #include "ui/BtnSound.h"
-#include "ui/SmoothNumbersUpdate.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
@@ -175,12 +174,7 @@ void RewardedAdMob::DoubleCroogls() {
     game->data.croogls += game->sessionCrooglsRecieved + game->starBonus;
     game->sessionCrooglsRecieved *= 2;
     game->starBonus *= 2;
-    if (SmoothNumbersUpdate* counter = scene().Find<SmoothNumbersUpdate>()) {
-        counter->crooglsReceivedChanged = true;
-        // A bonus too small to count is written at once, as the end window does.
-        if (game->starBonus > 0 && float(game->starBonus) < counter->endwinSmoothCrooglsTiksToUpdate)
-            SetText(scene().FindObject("EndBonusText"), "+" + std::to_string(game->starBonus));
-    }
+    game->ShowEndWindowCroogls();
     if (SaveManager* save = scene().Find<SaveManager>()) save->Save();
 }
 

@@ -7,13 +7,12 @@
 #include "engine/Scene.h"
 #include "ui/CrooglWord.h"
 #include "ui/NumberText.h"
+#include "ui/Style.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
 namespace {
 
-constexpr const char* kFullHeart = "icon_heart.svg";
-constexpr const char* kLostHeart = "icon_heart_empty.svg";
 // she, he, she under the death penalty, he under it
 constexpr const char* kPortraits[] = {"portrait_she.svg", "portrait_he.svg", "portrait_she_tired.svg",
                                       "portrait_he_tired.svg"};
@@ -27,7 +26,7 @@ void EmptyLostHearts(Scene& scene, const std::string& prefix, int hearts) {
     if (hearts > 2) return;
     for (int i = 2; i >= hearts && i >= 0; --i)
         if (SceneObject* icon = scene.FindObject(prefix + std::to_string(i)); icon && icon->sprite)
-            icon->sprite->image = kLostHeart;
+            icon->sprite->image = style::kLostHeart;
 }
 
 }  // namespace
@@ -46,12 +45,16 @@ void UIManager::updateParameters() {
 
 void UIManager::CrooglsInRus() { _stringCroogls = CrooglWord(gameManager->data.croogls); }
 
+void UIManager::WriteMenuCroogls() {
+    CrooglsInRus();
+    SetText(crooglsInMenuText, std::to_string(gameManager->data.croogls) + " " + _stringCroogls);
+}
+
 void UIManager::updateParametersMenu() {
     const Data& data = gameManager->data;
-    CrooglsInRus();
     SetText(scene().FindObject("MenuLevelText"), std::to_string(data.playerLvl) + " уровень");
     HeartsUpdateMenuWindow();
-    SetText(crooglsInMenuText, std::to_string(data.croogls) + " " + _stringCroogls);
+    WriteMenuCroogls();
     SetText(scene().FindObject("MenuCrystalText"), std::to_string(data.mana));
 }
 
@@ -81,7 +84,7 @@ void UIManager::FullHeartIcons() {
     for (const char* prefix : {"MenuHeart", "EndHeart"})
         for (int i = 0; i < 3; ++i)
             if (SceneObject* icon = scene().FindObject(prefix + std::to_string(i)); icon && icon->sprite)
-                icon->sprite->image = kFullHeart;
+                icon->sprite->image = style::kFullHeart;
 }
 
 // While the debuff runs the character looks tired, in the windows and a

@@ -48,13 +48,11 @@ void BuildSexChoice(Scene& scene, SceneObject& panel, const char* who, const cha
 void BuildNameWindow(Scene& scene) {
     SceneObject& panel = MakeTableWindow(scene, "NameAndSexWindow", "Кто ты?", {480, 620},
                                          "UIManager.ShowOrCloseChangeNameAndSex");
-    SceneObject& start = scene.CreateObject("NameStartPanel", &panel);
-    start.space = Space::Screen;
-    BuildNameEntry(scene, start);
-    BuildSexChoice(scene, start, "She", "Она", "UIManager.SetSexShe", -110);
-    BuildSexChoice(scene, start, "He", "Он", "UIManager.SetSexHe", 110);
+    BuildNameEntry(scene, panel);
+    BuildSexChoice(scene, panel, "She", "Она", "UIManager.SetSexShe", -110);
+    BuildSexChoice(scene, panel, "He", "Он", "UIManager.SetSexHe", 110);
     MakeCaptionButton(scene, "NameDoneButton", "Готово", {0, 236}, {280, 70}, style::kCheck,
-                      "UIManager.ShowOrCloseChangeNameAndSex", "Return", start, kZ);
+                      "UIManager.ShowOrCloseChangeNameAndSex", "Return", panel, kZ);
 }
 
 }  // namespace krugl

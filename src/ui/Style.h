@@ -24,6 +24,10 @@ inline constexpr Color kBackdrop = Color::Rgb(20, 12, 40, 0.55f);
 inline constexpr Color kClearDark = Color::Rgb(200, 60, 60);
 inline constexpr Color kLocked = Color::Rgb(90, 80, 120, 0.75f);
 
+// The hearts, wherever they are shown.
+inline constexpr const char* kFullHeart = "icon_heart.svg";
+inline constexpr const char* kLostHeart = "icon_heart_empty.svg";
+
 inline constexpr int kTextSmall = 18;
 inline constexpr int kTextMedium = 28;
 inline constexpr int kTextLarge = 48;

@@ -45,6 +45,10 @@ void UIManager::FindWindows() {
     for (int i = 0; i < kBottomBtns; ++i) bottomBtns[i] = scene().FindObject("BottomBtn" + std::to_string(i));
     for (int i = 0; i < kMarkers; ++i) menuScreamer[i] = scene().FindObject(kMarkerNames[i]);
     statsScreamer = scene().FindObject("StatsMarker");
+    bottomBar_ = scene().FindObject("BottomBar");
+    menuBackground_ = scene().FindObject("MenuBackground");
+    nameInput_ = scene().FindObject("NameInput");
+    nameInputText_ = scene().FindObject("NameInputText");
     again = scene().FindObject("AgainButton");
     goNext = scene().FindObject("NextButton");
     btnDoubleCrooglsForAd = scene().FindObject("DoubleCrooglsButton");
@@ -68,8 +72,8 @@ void UIManager::Start() {
     BindButtons();
     BindWindowButtons();
     // Enter in the name field confirms the name typed, as its button does.
-    if (SceneObject* field = scene().FindObject("NameInput"); field && field->input)
-        field->input->onSubmit = [this](const std::string&) { SetName(); };
+    if (nameInput_ && nameInput_->input)
+        nameInput_->input->onSubmit = [this](const std::string&) { SetName(); };
     if (!gameSettings->gameSessionStarted && Read(prefs, keys::FirstGameStart) == 1) ShowOrCloseMenuWindow();
     else SetStageBanner();
     CheckScreamers();
@@ -112,24 +116,32 @@ void UIManager::BindWindowButtons() {
         {"UIManager.SetName", [this] { SetName(); }},
         {"UIManager.SetSexHe", [this] { SetSexHe(); }},
         {"UIManager.SetSexShe", [this] { SetSexShe(); }},
-        {"UIManager.ShowStartWindow", [this] { ShowStartWindow(); }},
-        {"UIManager.ShowMenuOrContinueGameActivities", [this] { ShowMenuOrContinueGameActivities(); }},
     };
     for (const auto& [name, act] : openers) actions.Add(name, BtnSound::Clicking(click, act));
 }
 
 void UIManager::CloseAllWindows() {
+    for (SceneObject* button : bottomBtns)
+        if (button && button->button) button->button->color = kWhite;
     for (int i = 0; i < kWindows; ++i) {
-        for (SceneObject* button : bottomBtns)
-            if (button && button->button) button->button->color = kWhite;
         windowActive[i] = false;
         Show(Windows[i], false);
     }
     ShowBottomBar(false);
-    Show(scene().FindObject("MenuBackground"), false);
+    ShowMenuBackground(false);
 }
 
-void UIManager::ShowBottomBar(bool shown) { Show(scene().FindObject("BottomBar"), shown); }
+void UIManager::ShowBottomBar(bool shown) { Show(bottomBar_, shown); }
+
+void UIManager::ShowMenuBackground(bool shown) { Show(menuBackground_, shown); }
+
+// The footsteps flag stays as it is: the walk goes on under a window.
+void UIManager::FootSteps(bool playing) {
+    if (player == nullptr || !player->footStepsPlaying) return;
+    AudioManager* audio = scene().Find<AudioManager>();
+    if (playing) audio->Play(kFootSteps);
+    else audio->Stop(kFootSteps);
+}
 
 // While the chance to go on after a death is offered, it is answered
 // first: nothing else opens over it, so its refusal always ends the stage.
@@ -138,7 +150,7 @@ void UIManager::OpenWindowAndStopInGameActivity(int winNuber) {
     if (windowActive[kContinueChance] && winNuber != kContinueChance) return;
     CloseAllWindows();
     if (gameSettings->gameSessionStarted) gameSettings->Pause(GameSettings::kPauseWindow);
-    if (player && player->footStepsPlaying) scene().Find<AudioManager>()->Stop(kFootSteps);
+    FootSteps(false);
     windowActive[winNuber] = true;
     SceneObject* window = Windows[winNuber];
     Show(window, true);
@@ -146,7 +158,7 @@ void UIManager::OpenWindowAndStopInGameActivity(int winNuber) {
         panel->animator->Play("Show");
     ShowBottomBar(winNuber <= kLastBarWindow);
     // Out of a battle the windows are the menu's, on its own ground.
-    Show(scene().FindObject("MenuBackground"), !gameSettings->gameSessionStarted && !endWindow);
+    ShowMenuBackground(!gameSettings->gameSessionStarted && !endWindow);
 }
 
 void UIManager::ShowMenuOrContinueGameActivities() {
@@ -162,14 +174,14 @@ void UIManager::ShowMenuOrContinueGameActivities() {
             windowActive[kMenu] = true;
             Show(Windows[kMenu], true);
             ShowBottomBar(true);
-            Show(scene().FindObject("MenuBackground"), true);
+            ShowMenuBackground(true);
             Highlight(0);
         }
     }
     if (!gameSettings->PausedFor(GameSettings::kPauseWindow)) return;
     gameSettings->Resume(GameSettings::kPauseWindow);
     if (gameSettings->gameSessionPaused) return;
-    if (player && player->footStepsPlaying) scene().Find<AudioManager>()->Play(kFootSteps);
+    FootSteps(true);
     if (endWinComing) ShowOrCloseSessionEndWindow();
 }
 
@@ -278,8 +290,9 @@ void UIManager::ShowOrCloseOptions() {
 void UIManager::ShowOrCloseWorldSelection() {
     if (CloseIfOpen(kWorldSelection)) return;
     const Worlds* worlds = scene().Find<Worlds>();
-    SetUsable(scene().FindObject("WorldCard1"), worlds && worlds->NextWorldOpen());
-    Show(scene().FindObject("WorldCard1Lock"), !(worlds && worlds->NextWorldOpen()));
+    const bool chernozemOpen = worlds && worlds->NextWorldOpen();
+    SetUsable(scene().FindObject("WorldCard1"), chernozemOpen);
+    Show(scene().FindObject("WorldCard1Lock"), !chernozemOpen);
     OpenWindowAndStopInGameActivity(kWorldSelection);
     Highlight(0);
 }

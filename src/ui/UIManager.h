@@ -69,7 +69,6 @@ public:
     void SetName();
     void SetSexHe();
     void SetSexShe();
-    void ShowStartWindow();
     static bool NameAllowed(const std::string& name);
 
     // The end of a stage and the chance to go on after a death.
@@ -87,6 +86,8 @@ public:
     void updateParameters();
     void updateParametersMenu();
     void CrooglsInRus();
+    // The menu's croogl count with its word.
+    void WriteMenuCroogls();
     void updateStatistics();
     void updateInGameParameters();
     void HeartsUpdateMenuWindow();
@@ -132,6 +133,8 @@ private:
     void SetStageBanner();
     void DrawMap();
     void ShowBottomBar(bool shown);
+    void ShowMenuBackground(bool shown);
+    void FootSteps(bool playing);
     void UpdateNameField();
     void SetSex(int sex);
     void ShowSexChoice();
@@ -140,6 +143,10 @@ private:
     GameSettings* gameSettings = nullptr;
     Player* player = nullptr;
     Monster* monster = nullptr;
+    SceneObject* bottomBar_ = nullptr;
+    SceneObject* menuBackground_ = nullptr;
+    SceneObject* nameInput_ = nullptr;      // the entry field
+    SceneObject* nameInputText_ = nullptr;  // what it shows
 };
 
 }  // namespace krugl

@@ -32,7 +32,7 @@ void UIManager::ShowOrCloseChangeNameAndSex() {
             player->SetMoving();
             Write(prefs, keys::PlayerMonologue(2), 2);
         }
-        if (SceneObject* field = scene().FindObject("NameInput"); field && field->input) field->input->focused = false;
+        if (nameInput_ && nameInput_->input) nameInput_->input->focused = false;
         ShowMenuOrContinueGameActivities();
         if (Read(prefs, keys::FirstNameChangeClose) == 0) Write(prefs, keys::FirstNameChangeClose, 1);
         return;
@@ -43,14 +43,13 @@ void UIManager::ShowOrCloseChangeNameAndSex() {
     ShowSexChoice();
     Show(scene().FindObject("WrongNameText"), false);
     // The keyboard types the name at once.
-    if (SceneObject* field = scene().FindObject("NameInput"); field && field->input) field->input->focused = true;
+    if (nameInput_ && nameInput_->input) nameInput_->input->focused = true;
     if (Read(prefs, keys::FirstNameChangeOpen) == 0) Write(prefs, keys::FirstNameChangeOpen, 1);
 }
 
 void UIManager::SetName() {
-    SceneObject* field = scene().FindObject("NameInput");
-    if (field == nullptr || !field->input) return;
-    const std::string name = field->input->text;
+    if (nameInput_ == nullptr || !nameInput_->input) return;
+    const std::string name = nameInput_->input->text;
     if (!NameAllowed(name)) {
         Show(scene().FindObject("WrongNameText"), true);
         return;
@@ -61,7 +60,7 @@ void UIManager::SetName() {
     SetText(scene().FindObject("CharNameText"), name);
     SetText(scene().FindObject("MenuNameText"), name);
     gameManager->playerName = name;
-    field->input->text.clear();
+    nameInput_->input->text.clear();
 }
 
 void UIManager::SetSexHe() { SetSex(1); }
@@ -88,16 +87,13 @@ void UIManager::ShowSexChoice() {
     Show(scene().FindObject("SexSheChosen"), sex == 0);
 }
 
-void UIManager::ShowStartWindow() { Show(scene().FindObject("NameStartPanel"), true); }
-
 // The field shows what is typed with a caret while it is typed into, and
 // a hint while it is empty.
 void UIManager::UpdateNameField() {
     if (!windowActive[kNameAndSex]) return;
-    SceneObject* field = scene().FindObject("NameInput");
-    SceneObject* shown = scene().FindObject("NameInputText");
-    if (field == nullptr || !field->input || shown == nullptr || !shown->text) return;
-    const InputField& input = *field->input;
+    SceneObject* shown = nameInputText_;
+    if (nameInput_ == nullptr || !nameInput_->input || shown == nullptr || !shown->text) return;
+    const InputField& input = *nameInput_->input;
     const bool empty = input.text.empty();
     const bool caretOn = input.focused && std::fmod(scene().time().realTime, 1.0) < 0.6;
     shown->text->text = empty ? "Впиши новое имя" : input.text + (caretOn ? "|" : "");

@@ -57,7 +57,7 @@ void UIManager::ShowOrCloseSessionEndWindow() {
     if (endWindow || windowActive[kMenu] || gameSettings->gameSessionPaused) return;
     WritePenaltyText("DebafTextEnd");
     gameSettings->gameSessionStarted = false;
-    if (player && player->footStepsPlaying) scene().Find<AudioManager>()->Stop("Шаги трава");
+    FootSteps(false);
     gameManager->SessionResult();
     HeartsUpdateEndWindow();
     if (gameSettings->mobsSlayed == gameSettings->mobsOnStage && gameManager->data.latestStage > 2)
@@ -124,7 +124,7 @@ void UIManager::GameContinues() {
 }
 
 void UIManager::ShowFirstDeath() {
-    if (player && player->footStepsPlaying) scene().Find<AudioManager>()->Stop("Шаги трава");
+    FootSteps(false);
     if (Btn* btn = scene().Find<Btn>()) btn->ShowFirstRessurection();
 }
 
