@@ -70,6 +70,7 @@ TEST(SessionResult, ScoreStarsAndStarBonusFollowTheShareOfRightAnswers) {
         EXPECT_GE(game.starBonus, int(c.bonusLo * 100));
         EXPECT_LE(game.starBonus, int(c.bonusHi * 100));
         EXPECT_EQ(game.data.croogls, before + game.starBonus);
+        EXPECT_EQ(kit.Text("CrooglText"), std::to_string(game.data.croogls)) << "the HUD counts the bonus in";
         kit.CountUp();
         EXPECT_EQ(kit.Text("EndBonusText"), game.starBonus == 0 ? "0" : "+" + std::to_string(game.starBonus));
         const SceneObject* stars = kit.scene->FindObject("EndStars");
