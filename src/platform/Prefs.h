@@ -33,6 +33,10 @@ public:
 
     // Every entry, sorted by key (for the driver's `prefs` and bug reports).
     virtual std::vector<PrefEntry> All() const = 0;
+
+    // Called at the record's save points and at a clean exit: a moment to
+    // retry writes that failed and to refresh the store's backup.
+    virtual void SavePoint() {}
 };
 
 }  // namespace krugl

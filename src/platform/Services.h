@@ -11,6 +11,7 @@ class Audio;
 class Vibration;
 class UrlOpener;
 class Ads;
+class PlayerNotices;
 
 // Everything the game reaches the outside through, handed to every
 // component; there are no hidden globals.
@@ -25,6 +26,7 @@ struct Services {
     Vibration* vibration = nullptr;
     UrlOpener* url = nullptr;
     Ads* ads = nullptr;  // rewarded adverts
+    PlayerNotices* notices = nullptr;  // file troubles the player is told of
 };
 
 }  // namespace krugl

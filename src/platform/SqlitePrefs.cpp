@@ -1,20 +1,43 @@
 #include "platform/SqlitePrefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
-#include <optional>
+
+#include "platform/PlayerNotices.h"
+#include "platform/SqliteFaults.h"
 
 namespace krugl {
 
 namespace {
 
-constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-constexpr int kBusyMilliseconds = 1000;
+// What the player is told, once per run each.
+constexpr char kRestoredNotice[] =
+    "Файл с пройденными этапами\nиспортился, но у нас была\nего копия. Всё на месте,\nиграем дальше!";
+constexpr char kLostNotice[] =
+    "Файл с пройденными этапами\nиспортился, а копии нет.\nЭтапы придётся пройти заново.\nСтарый файл мы отложили.";
+constexpr char kUnreadableNotice[] =
+    "Не получается открыть файл\nс пройденными этапами.\nПока играем по его копии,\nновое сохраним позже.";
+constexpr char kUnreadableNoBackupNotice[] =
+    "Не получается открыть файл\nс пройденными этапами.\nИгра запомнит новые успехи\nи сохранит их позже.";
+constexpr char kDiskFullNotice[] =
+    "Не получается сохранить\nэтапы и настройки:\nна устройстве нет места.\nМы попробуем ещё раз.";
+constexpr char kWriteFailedNotice[] =
+    "Не получается сохранить\nэтапы и настройки.\nМы попробуем ещё раз,\nа пока игра всё помнит.";
+
+constexpr char kMemory[] = ":memory:";
+constexpr char kBackupSuffix[] = ".bak";
+// No SQLITE_OPEN_CREATE: a store file is only ever made whole (MakeStore).
+constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
+constexpr char kCreateTable[] = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
 
 // Codes that say the file itself is wrong, as opposed to a file that cannot
 // be reached right now (locked, read-only, missing folder).
@@ -31,6 +54,24 @@ bool IsDamage(int code) {
     }
 }
 
+// False only when the path surely holds nothing: a file that cannot even be
+// looked at is never taken as absent.
+bool MayExist(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::status(path, error).type() != std::filesystem::file_type::not_found;
+}
+
+void RemoveWithLeftovers(const std::string& path) {
+    for (const char* leftover : {"", "-wal", "-shm", "-journal"}) std::remove((path + leftover).c_str());
+}
+
+bool FlushFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool flushed = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && flushed;
+}
+
 // The first column of the first row, e.g. a pragma's answer.
 int QueryText(sqlite3* db, const char* sql, std::string* answer) {
     sqlite3_stmt* statement = nullptr;
@@ -44,6 +85,16 @@ int QueryText(sqlite3* db, const char* sql, std::string* answer) {
         if (code == SQLITE_ROW || code == SQLITE_DONE) code = SQLITE_OK;
     }
     sqlite3_finalize(statement);
+    return code;
+}
+
+int Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+// Runs a prepared statement to its end and readies it for the next run.
+int Step(sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
     return code;
 }
 
@@ -90,14 +141,17 @@ std::optional<PrefValue> ValueOfRow(sqlite3_stmt* row) {
     }
 }
 
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
 void BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
     if (const int* number = std::get_if<int>(&value)) {
         sqlite3_bind_int(statement, index, *number);
     } else if (const float* real = std::get_if<float>(&value)) {
         sqlite3_bind_double(statement, index, double(*real));
     } else {
-        const std::string& text = std::get<std::string>(value);
-        sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+        BindText(statement, index, std::get<std::string>(value));
     }
 }
 
@@ -111,72 +165,105 @@ T ReadCached(const std::map<std::string, PrefValue>& cache, const std::string& k
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(const std::string& path, Log& log) : path_(path), log_(log) {
-    std::string reason;
-    OpenResult result = OpenDatabase(&reason);
-    if (result == OpenResult::Damaged) {
-        CloseDatabase();
-        if (SetAside()) {
-            log_.Error("Хранилище настроек повреждено (" + reason + "), файл отложен: " + path_ + ".bad");
-            result = OpenDatabase(&reason);
-        }
+SqlitePrefs::SqlitePrefs(const std::string& path, Log& log, PlayerNotices* notices)
+    : path_(path), log_(log), notices_(notices) {
+    if (path_ == kMemory) {
+        OpenInMemory();
+        return;
     }
-    if (result != OpenResult::Ok) {
-        CloseDatabase();
-        log_.Error("Настройки не будут сохраняться, хранилище недоступно: " + path_ + " (" + reason + ")");
+    Opening opening = Read();
+    if (opening.found == Found::Store) {
+        Start(std::move(opening.stored));
+    } else {
+        Recover(opening);
     }
+}
+
+// The file at the path is no store to use as it is: the copy stands in.
+void SqlitePrefs::Recover(const Opening& opening) {
+    const std::optional<Entries> backup = ReadBackup();
+    cache_ = backup.value_or(Entries{});
+    const std::string copy = path_ + kBackupSuffix;
+    if (opening.found == Found::Unreachable) {
+        log_.Error("Хранилище настроек не открывается: " + path_ + " (" + opening.reason + "); " +
+                   (backup ? "настройки взяты из копии " + copy : "копии нет") + ", записи ждут в памяти");
+        Tell(backup ? kUnreadableNotice : kUnreadableNoBackupNotice);
+        return;
+    }
+    const bool firstStart = opening.found == Found::Absent && !backup;
+    if (!firstStart) {
+        const std::string what = opening.found == Found::Absent
+                                     ? "пропало: " + path_
+                                     : "повреждено (" + opening.reason + "), файл отложен: " + path_ + ".bad";
+        log_.Error("Хранилище настроек " + what + (backup ? "; восстановлено из копии " + copy : "; копии нет"));
+        Tell(backup ? kRestoredNotice : kLostNotice);
+    }
+    Rebuild();
 }
 
 SqlitePrefs::~SqlitePrefs() { CloseDatabase(); }
 
-SqlitePrefs::OpenResult SqlitePrefs::OpenDatabase(std::string* reason) {
-    int code = sqlite3_open_v2(path_.c_str(), &db_, kOpenFlags, nullptr);
-    if (code != SQLITE_OK) return Failure(code, reason);
-    sqlite3_busy_timeout(db_, kBusyMilliseconds);
-    // Everything is read before anything is written, so that a damaged file
-    // is set aside as it was found.
+void SqlitePrefs::OpenInMemory() {
+    int code = sqlite3_open_v2(kMemory, &db_, kWriteFlags | SQLITE_OPEN_CREATE, nullptr);
+    if (code == SQLITE_OK) code = Execute(db_, kCreateTable);
+    if (code == SQLITE_OK) code = PrepareWrites();
+    if (code != SQLITE_OK) {
+        log_.Error(std::string("Хранилище настроек в памяти не создано: ") + sqlite3_errstr(code));
+        CloseDatabase();
+    }
+}
+
+SqlitePrefs::Opening SqlitePrefs::Read() {
+    Opening opening;
+    if (!MayExist(path_)) {
+        opening.found = Found::Absent;
+        return opening;
+    }
+    const int code = sqlite3_open_v2(path_.c_str(), &db_, kWriteFlags, FaultsVfsName());
+    if (code == SQLITE_OK) {
+        opening.found = ReadStore(db_, &opening.stored, &opening.reason);
+    } else {
+        opening.found = IsDamage(code) ? Found::Damaged : Found::Unreachable;
+        opening.reason = sqlite3_errmsg(db_);
+    }
+    if (opening.found != Found::Store) CloseDatabase();
+    return opening;
+}
+
+// Everything is read before anything is written, so that a damaged file is
+// set aside as it was found.
+SqlitePrefs::Found SqlitePrefs::ReadStore(sqlite3* db, Entries* stored, std::string* reason) {
     std::string check;
-    code = QueryText(db_, "PRAGMA quick_check", &check);
-    if (code != SQLITE_OK) return Failure(code, reason);
-    if (check != "ok") {
+    int code = QueryText(db, "PRAGMA quick_check", &check);
+    if (code == SQLITE_OK && check != "ok") {
         *reason = check;
-        return OpenResult::Damaged;
+        return Found::Damaged;
     }
     std::string tables;
-    code = QueryText(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tables);
-    if (code == SQLITE_OK && tables != "0") code = LoadEntries();
-    if (code == SQLITE_OK) code = PrepareDatabase();
-    if (code == SQLITE_OK) code = PrepareWrites();
-    return code == SQLITE_OK ? OpenResult::Ok : Failure(code, reason);
+    if (code == SQLITE_OK) {
+        code = QueryText(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", &tables);
+    }
+    // An empty or cut-off file reads as an empty database; a store always
+    // has its table.
+    if (code == SQLITE_OK && tables == "0") {
+        *reason = "нет таблицы настроек";
+        return Found::Damaged;
+    }
+    if (code == SQLITE_OK) code = LoadEntries(db, stored);
+    if (code == SQLITE_OK) return Found::Store;
+    *reason = sqlite3_errmsg(db);
+    return IsDamage(code) ? Found::Damaged : Found::Unreachable;
 }
 
-int SqlitePrefs::PrepareDatabase() {
-    // A committed transaction in the write-ahead log survives a killed
-    // process without a flush per write; without that log every commit is
-    // flushed instead.
-    std::string journal;
-    int code = QueryText(db_, "PRAGMA journal_mode=WAL", &journal);
-    if (code == SQLITE_OK) code = Execute(journal == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
-    if (code != SQLITE_OK) return code;
-    return Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)");
-}
-
-SqlitePrefs::OpenResult SqlitePrefs::Failure(int code, std::string* reason) const {
-    *reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    return IsDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
-}
-
-int SqlitePrefs::Execute(const char* sql) const { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); }
-
-int SqlitePrefs::LoadEntries() {
+int SqlitePrefs::LoadEntries(sqlite3* db, Entries* stored) {
     sqlite3_stmt* select = nullptr;
-    int code = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
+    int code = sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &select, nullptr);
     int skipped = 0;
     while (code == SQLITE_OK && (code = sqlite3_step(select)) == SQLITE_ROW) {
         std::optional<std::string> key = TextOfColumn(select, 0);
         std::optional<PrefValue> value = ValueOfRow(select);
         if (key && value) {
-            cache_[*key] = std::move(*value);
+            (*stored)[*key] = std::move(*value);
         } else {
             ++skipped;
         }
@@ -188,28 +275,128 @@ int SqlitePrefs::LoadEntries() {
     return SQLITE_OK;
 }
 
-int SqlitePrefs::PrepareWrites() {
-    int code = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)", -1,
-                                  &upsert_, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &remove_, nullptr);
-    if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, "DELETE FROM prefs", -1, &removeAll_, nullptr);
-    return code;
+std::optional<SqlitePrefs::Entries> SqlitePrefs::ReadBackup() {
+    const std::string file = path_ + kBackupSuffix;
+    if (!MayExist(file)) return std::nullopt;
+    sqlite3* db = nullptr;
+    Entries stored;
+    std::string reason;
+    Found found = Found::Unreachable;
+    if (sqlite3_open_v2(file.c_str(), &db, kReadFlags, FaultsVfsName()) == SQLITE_OK) {
+        found = ReadStore(db, &stored, &reason);
+    } else {
+        reason = sqlite3_errmsg(db);
+    }
+    sqlite3_close_v2(db);
+    if (found == Found::Store) return stored;
+    log_.Error("Копия настроек не читается: " + file + " (" + reason + ")");
+    return std::nullopt;
+}
+
+// The file read as a store: from here on it is written to, with the writes
+// made meanwhile on top of what it holds.
+void SqlitePrefs::Start(Entries stored) {
+    cache_ = WithPending(std::move(stored));
+    const int code = PrepareDatabase();
+    if (code != SQLITE_OK) {
+        Report(code, "хранилище настроек " + path_);
+        CloseDatabase();
+        return;
+    }
+    Flush();
+}
+
+// Writes the whole of what the store holds now into a new file at the path,
+// the old file set aside first.
+void SqlitePrefs::Rebuild() {
+    CloseDatabase();
+    clearAll_ = true;
+    pending_.clear();
+    for (const auto& [key, value] : cache_) pending_[key] = value;
+    if (!SetAside()) {
+        Report(SQLITE_CANTOPEN, "хранилище настроек: испорченный файл " + path_ + " не удалось отложить");
+        return;
+    }
+    const int code = MakeStore();
+    if (code != SQLITE_OK) {
+        Report(code, "новое хранилище настроек " + path_);
+        return;
+    }
+    Opening opening = Read();
+    if (opening.found == Found::Store) Start(std::move(opening.stored));
 }
 
 bool SqlitePrefs::SetAside() const {
-    if (path_ == ":memory:" || std::rename(path_.c_str(), (path_ + ".bad").c_str()) != 0) return false;
+    if (!MayExist(path_)) return true;
+    if (std::rename(path_.c_str(), (path_ + ".bad").c_str()) != 0) return false;
     for (const char* leftover : {"-wal", "-shm", "-journal"}) std::remove((path_ + leftover).c_str());
     return true;
 }
 
+// A store file comes into being whole, table included, so that a file
+// without the table is always a damaged one.
+int SqlitePrefs::MakeStore() const {
+    const std::string fresh = path_ + ".new";
+    RemoveWithLeftovers(fresh);
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(fresh.c_str(), &db, kWriteFlags | SQLITE_OPEN_CREATE, FaultsVfsName());
+    if (code == SQLITE_OK) code = Execute(db, kCreateTable);
+    if (sqlite3_close(db) != SQLITE_OK && code == SQLITE_OK) code = SQLITE_IOERR;
+    if (code == SQLITE_OK && std::rename(fresh.c_str(), path_.c_str()) != 0) code = SQLITE_IOERR;
+    if (code != SQLITE_OK) RemoveWithLeftovers(fresh);
+    return code;
+}
+
+int SqlitePrefs::PrepareDatabase() {
+    if (sqlite3_db_readonly(db_, "main") == 1) return SQLITE_READONLY;
+    // A committed transaction in the write-ahead log survives a killed
+    // process without a flush per write; without that log every commit is
+    // flushed instead.
+    std::string journal;
+    int code = QueryText(db_, "PRAGMA journal_mode=WAL", &journal);
+    synchronous_ = journal == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+    if (code == SQLITE_OK) code = Execute(db_, synchronous_);
+    if (code == SQLITE_OK) code = PrepareWrites();
+    return code;
+}
+
+int SqlitePrefs::PrepareWrites() {
+    // No busy handler is ever set: a locked file fails a write at once, and
+    // the write waits in memory rather than in the frame.
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&begin_, "BEGIN IMMEDIATE"},
+        {&commit_, "COMMIT"},
+        {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)"},
+        {&remove_, "DELETE FROM prefs WHERE key = ?"},
+        {&removeAll_, "DELETE FROM prefs"},
+        {&backup_, "VACUUM INTO ?"},
+    };
+    int code = SQLITE_OK;
+    for (const auto& [statement, sql] : statements) {
+        if (code == SQLITE_OK) code = sqlite3_prepare_v2(db_, sql, -1, statement, nullptr);
+    }
+    return code;
+}
+
 void SqlitePrefs::CloseDatabase() {
-    for (sqlite3_stmt** statement : {&upsert_, &remove_, &removeAll_}) {
+    for (sqlite3_stmt** statement : {&begin_, &commit_, &upsert_, &remove_, &removeAll_, &backup_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    cache_.clear();
+}
+
+SqlitePrefs::Entries SqlitePrefs::WithPending(Entries stored) const {
+    if (clearAll_) stored.clear();
+    for (const auto& [key, value] : pending_) {
+        if (value) {
+            stored[key] = *value;
+        } else {
+            stored.erase(key);
+        }
+    }
+    return stored;
 }
 
 int SqlitePrefs::GetInt(const std::string& key, int fallback) const { return ReadCached(cache_, key, fallback); }
@@ -222,22 +409,19 @@ std::string SqlitePrefs::GetString(const std::string& key, const std::string& fa
     return ReadCached(cache_, key, fallback);
 }
 
-void SqlitePrefs::SetInt(const std::string& key, int value) { Write(key, value); }
-void SqlitePrefs::SetFloat(const std::string& key, float value) { Write(key, value); }
-void SqlitePrefs::SetString(const std::string& key, const std::string& value) { Write(key, value); }
+void SqlitePrefs::SetInt(const std::string& key, int value) { Keep(key, value); }
+void SqlitePrefs::SetFloat(const std::string& key, float value) { Keep(key, value); }
+void SqlitePrefs::SetString(const std::string& key, const std::string& value) { Keep(key, value); }
 
 bool SqlitePrefs::HasKey(const std::string& key) const { return cache_.count(key) != 0; }
 
-void SqlitePrefs::DeleteKey(const std::string& key) {
-    cache_.erase(key);
-    if (remove_ == nullptr) return;
-    sqlite3_bind_text64(remove_, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    Run(remove_, key);
-}
+void SqlitePrefs::DeleteKey(const std::string& key) { Keep(key, std::nullopt); }
 
 void SqlitePrefs::DeleteAll() {
     cache_.clear();
-    if (removeAll_ != nullptr) Run(removeAll_, "(все ключи)");
+    pending_.clear();
+    clearAll_ = true;
+    Flush();
 }
 
 std::vector<PrefEntry> SqlitePrefs::All() const {
@@ -247,20 +431,119 @@ std::vector<PrefEntry> SqlitePrefs::All() const {
     return entries;
 }
 
-void SqlitePrefs::Write(const std::string& key, const PrefValue& value) {
-    cache_[key] = value;
-    if (upsert_ == nullptr) return;
-    sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    sqlite3_bind_int(upsert_, 2, int(value.index()));
-    BindValue(upsert_, 3, value);
-    Run(upsert_, key);
+void SqlitePrefs::SavePoint() {
+    if (db_ == nullptr && path_ != kMemory) Reconnect();
+    if (db_ == nullptr || !Flush()) return;
+    if (backupStale_ && path_ != kMemory) MakeBackup();
 }
 
-void SqlitePrefs::Run(sqlite3_stmt* statement, const std::string& what) {
-    const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) log_.Error("Не удалось сохранить настройку " + what + ": " + sqlite3_errmsg(db_));
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+// A later look at a file that could not be used before.
+void SqlitePrefs::Reconnect() {
+    Opening opening = Read();
+    switch (opening.found) {
+    case Found::Store:
+        Start(std::move(opening.stored));
+        break;
+    case Found::Absent:
+        Rebuild();
+        break;
+    case Found::Damaged:
+        Rebuild();
+        if (db_ != nullptr) {
+            log_.Error("Хранилище настроек повреждено (" + opening.reason + "), файл отложен: " + path_ +
+                       ".bad; в новое записано всё, что было в памяти");
+        }
+        break;
+    case Found::Unreachable:
+        break;
+    }
+}
+
+void SqlitePrefs::Keep(const std::string& key, std::optional<PrefValue> value) {
+    if (value) {
+        cache_[key] = *value;
+    } else {
+        cache_.erase(key);
+    }
+    pending_[key] = std::move(value);
+    Flush();
+}
+
+bool SqlitePrefs::Flush() {
+    if (!Unsaved()) return true;
+    if (begin_ == nullptr) return false;
+    const int code = WritePending();
+    if (code != SQLITE_OK) {
+        Report(code, "настройки (ждут записи: " + std::to_string(pending_.size() + clearAll_) + ")");
+        return false;
+    }
+    pending_.clear();
+    clearAll_ = false;
+    backupStale_ = true;
+    if (failure_ != Failure::None) log_.Debug("Отложенные настройки сохранены: " + path_);
+    failure_ = Failure::None;
+    return true;
+}
+
+// One transaction for everything waiting, so the file holds all of it or
+// none of it.
+int SqlitePrefs::WritePending() {
+    int code = Step(begin_);
+    if (code == SQLITE_DONE && clearAll_) code = Step(removeAll_);
+    for (auto it = pending_.begin(); code == SQLITE_DONE && it != pending_.end(); ++it) {
+        const auto& [key, value] = *it;
+        sqlite3_stmt* statement = value ? upsert_ : remove_;
+        BindText(statement, 1, key);
+        if (value) {
+            sqlite3_bind_int(statement, 2, int(value->index()));
+            BindValue(statement, 3, *value);
+        }
+        code = Step(statement);
+    }
+    if (code == SQLITE_DONE) code = Step(commit_);
+    if (sqlite3_get_autocommit(db_) == 0) Execute(db_, "ROLLBACK");
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+// The copy is made under a temporary name and flushed before it takes the
+// place of the last one, so that "<path>.bak" is always a whole store.
+void SqlitePrefs::MakeBackup() {
+    const std::string temp = path_ + kBackupSuffix + ".tmp";
+    RemoveWithLeftovers(temp);
+    BindText(backup_, 1, temp);
+    // The copy takes the store's flush level; it is flushed once, whole,
+    // below instead.
+    Execute(db_, "PRAGMA synchronous=OFF");
+    int code = Step(backup_);
+    Execute(db_, synchronous_);
+    if (code == SQLITE_DONE) {
+        code = FlushFile(temp) && std::rename(temp.c_str(), (path_ + kBackupSuffix).c_str()) == 0 ? SQLITE_OK
+                                                                                              : SQLITE_IOERR;
+    }
+    if (code == SQLITE_OK) {
+        backupStale_ = false;
+        backupFailing_ = false;
+        return;
+    }
+    RemoveWithLeftovers(temp);
+    if (!backupFailing_) {
+        log_.Error("Не удалось обновить копию настроек " + path_ + kBackupSuffix + ": " + sqlite3_errstr(code));
+        Tell(code == SQLITE_FULL ? kDiskFullNotice : kWriteFailedNotice);
+    }
+    backupFailing_ = true;
+}
+
+// Logged and told when the trouble is new, not at every write it spoils.
+void SqlitePrefs::Report(int code, const std::string& what) {
+    const Failure failure = (code & 0xFF) == SQLITE_FULL ? Failure::DiskFull : Failure::Other;
+    if (failure == failure_) return;
+    failure_ = failure;
+    log_.Error("Не удалось сохранить " + what + ": " + sqlite3_errstr(code) + "; повторю позже");
+    Tell(failure == Failure::DiskFull ? kDiskFullNotice : kWriteFailedNotice);
+}
+
+void SqlitePrefs::Tell(const char* text) const {
+    if (notices_ != nullptr) notices_->Tell(text);
 }
 
 }  // namespace krugl

@@ -1,6 +1,6 @@
 #pragma once
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Log.h"
@@ -11,20 +11,31 @@ struct sqlite3_stmt;
 
 namespace krugl {
 
+class PlayerNotices;
+
 // Preferences in an SQLite database file, table
 // prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value) with type 0 int,
-// 1 float, 2 string. Reads come from an in-memory copy; every write is its
-// own transaction, so a write that has returned survives the process being
-// killed. A file that is not a readable database is moved aside to
-// "<path>.bad" (one error line) and the store starts empty; rows of a
-// readable database that hold no valid value are skipped. A write that
-// fails is logged and kept in memory for the rest of the run.
+// 1 float, 2 string, with a consistent copy "<path>.bak" refreshed at each
+// save point. Reads come from memory and always see the newest value.
+//
+// A write is its own transaction, so a write that has returned survives the
+// process being killed. A write never waits: one that fails (locked, full
+// disk, read-only, I/O error) is kept, newest value per key, deletes
+// included, and all kept writes are tried again in one transaction at the
+// next write and at the next save point.
+//
+// A file that is not a readable store (damaged, or without the prefs table
+// where a store was before) is moved aside to "<path>.bad" and the store is
+// rebuilt from the copy, or starts empty when there is none. A file that
+// cannot be opened at all is never written over: the store reads the copy,
+// keeps every write in memory and tries the file again at each save point.
+// Rows that hold no valid value are skipped. The player is told of each of
+// these troubles once.
 // The path ":memory:" gives a store that lives only as long as the object.
 class SqlitePrefs final : public Prefs {
 public:
-    // Never fails: when even an empty database cannot be made at `path`,
-    // the store falls back to memory and logs an error.
-    SqlitePrefs(const std::string& path, Log& log);
+    // Never fails: the store falls back to memory and says so.
+    SqlitePrefs(const std::string& path, Log& log, PlayerNotices* notices = nullptr);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;
@@ -42,29 +53,64 @@ public:
     void DeleteAll() override;
     std::vector<PrefEntry> All() const override;
 
+    // Writes the kept writes, then refreshes the copy when the file changed.
+    void SavePoint() override;
+
     bool InMemoryOnly() const { return db_ == nullptr || path_ == ":memory:"; }
+    // Writes made that the file does not hold yet.
+    bool Unsaved() const { return clearAll_ || !pending_.empty(); }
 
 private:
-    enum class OpenResult { Ok, Damaged, Unavailable };
+    using Entries = std::map<std::string, PrefValue>;
+    enum class Found { Store, Absent, Damaged, Unreachable };
+    enum class Failure { None, DiskFull, Other };
+    struct Opening {
+        Found found = Found::Unreachable;
+        Entries stored;
+        std::string reason;
+    };
 
-    OpenResult OpenDatabase(std::string* reason);
-    OpenResult Failure(int code, std::string* reason) const;
-    int Execute(const char* sql) const;
-    int LoadEntries();
+    void OpenInMemory();
+    Opening Read();
+    void Recover(const Opening& opening);
+    Found ReadStore(sqlite3* db, Entries* stored, std::string* reason);
+    int LoadEntries(sqlite3* db, Entries* stored);
+    std::optional<Entries> ReadBackup();
+    void Start(Entries stored);
+    void Rebuild();
+    bool SetAside() const;
+    int MakeStore() const;
     int PrepareDatabase();
     int PrepareWrites();
-    bool SetAside() const;
     void CloseDatabase();
-    void Write(const std::string& key, const PrefValue& value);
-    void Run(sqlite3_stmt* statement, const std::string& what);
+    void Reconnect();
+    Entries WithPending(Entries stored) const;
+    void Keep(const std::string& key, std::optional<PrefValue> value);
+    bool Flush();
+    int WritePending();
+    void MakeBackup();
+    void Report(int code, const std::string& what);
+    void Tell(const char* text) const;
 
     std::string path_;
     Log& log_;
+    PlayerNotices* notices_;
     sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
-    std::map<std::string, PrefValue> cache_;
+    sqlite3_stmt* backup_ = nullptr;
+    const char* synchronous_ = "PRAGMA synchronous=FULL";
+    Entries cache_;
+    // Writes the file does not hold yet; no value is a delete, and clearAll_
+    // is a delete of everything that came before them.
+    std::map<std::string, std::optional<PrefValue>> pending_;
+    bool clearAll_ = false;
+    bool backupStale_ = true;
+    bool backupFailing_ = false;
+    Failure failure_ = Failure::None;
 };
 
 }  // namespace krugl

@@ -6,43 +6,20 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include <gtest/gtest.h>
 
-#include "platform/SqlitePrefs.h"
+#include "platform/StoreKit.h"
 #include "support/TempDir.h"
 
 namespace krugl {
 namespace {
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-void ExecuteSql(const std::string& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
+using namespace store;
 
 class SqlitePrefsTest : public ::testing::Test {
 protected:
-    std::size_t ErrorCount() const {
-        std::size_t count = 0;
-        for (const LogLine& line : log.Lines()) count += line.level == LogLevel::Error;
-        return count;
-    }
-
     TempDir dir;
     Log log;
     std::string path = dir.File("prefs.sqlite");
@@ -143,7 +120,7 @@ TEST_F(SqlitePrefsTest, WriteSurvivesTheProcessBeingKilledRightAfterIt) {
 TEST_F(SqlitePrefsTest, UnreachableFolderGivesAWorkingStoreInMemory) {
     SqlitePrefs prefs(dir.File("missing/prefs.sqlite"), log);
     EXPECT_TRUE(prefs.InMemoryOnly());
-    EXPECT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(ErrorCount(log), 1u);
     prefs.SetInt("a", 2);
     EXPECT_EQ(prefs.GetInt("a"), 2);
 }
@@ -156,58 +133,38 @@ TEST_F(SqlitePrefsTest, RowsWithoutAValidValueAreSkipped) {
     SqlitePrefs prefs(path, log);
     EXPECT_EQ(prefs.GetInt("good"), 12);
     EXPECT_EQ(prefs.All().size(), 1u);
-    EXPECT_EQ(ErrorCount(), 1u);
+    EXPECT_EQ(ErrorCount(log), 1u);
     EXPECT_FALSE(prefs.InMemoryOnly());
 }
 
-// Each maker leaves a file at the path that must not be used as it is.
-struct Damage {
-    const char* name;
-    void (*make)(const std::string& path);
-};
-
-void MakeGarbage(const std::string& path) {
-    std::string bytes;
-    for (int i = 0; i < 5000; ++i) bytes.push_back(char(i * 37 + 11));
-    WriteBytes(path, bytes);
-    WriteBytes(path + "-wal", bytes);
-}
-
-void MakeTruncated(const std::string& path) {
-    {
-        Log log;
-        SqlitePrefs prefs(path, log);
-        for (int i = 0; i < 400; ++i) prefs.SetString("key" + std::to_string(i), std::string(200, 'x'));
-    }
-    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
-}
-
-void MakeForeignTable(const std::string& path) { ExecuteSql(path, "CREATE TABLE prefs(name, amount);"); }
-
 class DamagedPrefsTest : public SqlitePrefsTest, public ::testing::WithParamInterface<Damage> {};
 
-TEST_P(DamagedPrefsTest, FileIsSetAsideAndAnEmptyStoreTakesItsPlace) {
-    GetParam().make(path);
-    const std::string damaged = ReadBytes(path);
+TEST_P(DamagedPrefsTest, WithoutABackupFileIsSetAsideAndAnEmptyStoreTakesItsPlace) {
     {
         SqlitePrefs prefs(path, log);
+        FillPlayed(prefs);
+    }
+    GetParam().make(path);
+    const std::string damaged = ReadBytes(path);
+    PlayerNotices notices;
+    {
+        SqlitePrefs prefs(path, log, &notices);
         EXPECT_FALSE(prefs.InMemoryOnly());
         EXPECT_TRUE(prefs.All().empty());
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
         EXPECT_TRUE(log.Contains("prefs.sqlite.bad")) << log.Lines()[0].text;
+        EXPECT_TRUE(ToldOnly(notices, "а копии нет"));
         prefs.SetInt("fresh", 1);
     }
     EXPECT_TRUE(ReadBytes(path + ".bad") == damaged);
-    SqlitePrefs reopened(path, log);
-    EXPECT_EQ(reopened.GetInt("fresh"), 1);
+    SqlitePrefs reopened(path, log, &notices);
+    EXPECT_EQ(EntriesOf(reopened), (std::map<std::string, PrefValue>{{"fresh", 1}}));
     EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(notices.Told().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefsTest,
-                         ::testing::Values(Damage{"Garbage", MakeGarbage}, Damage{"Truncated", MakeTruncated},
-                                           Damage{"ForeignTable", MakeForeignTable}),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefsTest, ::testing::ValuesIn(kDamages), DamageName);
 
 }  // namespace
 }  // namespace krugl
