@@ -7,7 +7,9 @@
 #include "battle/GameSettings.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "state/Counters.h"
 #include "state/PrefKeys.h"
+#include "state/SaveManager.h"
 #include "ui/AudioManager.h"
 #include "ui/SmoothNumbersUpdate.h"
 
@@ -93,7 +95,7 @@ void Croogls::CrooglsCount() {
     crooglsCount = crooglsCount * luck;
     crooglsCount = crooglsCount * campainLvlCroogleBuff;
     crooglsCount = crooglsCount * tierBuff;
-    crooglsInBall = int(std::nearbyint(crooglsCount));
+    crooglsInBall = SaturatingRound(crooglsCount);
 }
 
 void Croogls::Thrown(SceneObject& ball) {
@@ -107,13 +109,17 @@ void Croogls::PickUp(SceneObject& ball) {
     const int value = flight->second.value;
     balls_.erase(flight);
     Data& data = gameManager->data;
-    data.croogls += value;
-    data.crooglsReceived += value;
-    gameManager->sessionCrooglsRecieved += value;
+    data.croogls = SaturatingAdd(data.croogls, value);
+    data.crooglsReceived = SaturatingAdd(data.crooglsReceived, value);
+    gameManager->sessionCrooglsRecieved = SaturatingAdd(gameManager->sessionCrooglsRecieved, value);
     auto* counter = scene().Find<SmoothNumbersUpdate>();
     if (counter == nullptr || !counter->LootPickedUp()) ShowTotal();
     if (audio) audio->Play("Подбор круглов");
     scene().Destroy(&ball);
+    // The whole loot of a kill is in the counter now: it must not be taken
+    // back by a closed game or a battle left for the menu.
+    if (balls_.empty())
+        if (auto* save = scene().Find<SaveManager>()) save->Save();
 }
 
 void Croogls::ShowTotal() {

@@ -26,7 +26,7 @@ float BonusFactor(const Data& data) {
 
 float PotionFactor(const Prefs& prefs) {
     const float strength = Read(prefs, keys::Baff(Potion::Dmg));
-    return strength > 0 && std::isfinite(strength) ? 1 + strength : 1.0f;
+    return strength > 0 ? 1 + strength : 1.0f;
 }
 
 }  // namespace

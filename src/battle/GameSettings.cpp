@@ -1,6 +1,7 @@
 #include "battle/GameSettings.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/Math.h"
 #include "platform/Log.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kLastZeleneraStage = 17;
 constexpr int kLastChernozemStage = 35;
+constexpr int kHardest = 2;
 
 // First stage of each tier after tier 0, per world.
 int TierOf(int stage, int firstTierOneStage) {
@@ -92,18 +94,25 @@ void GameSettings::SetDiffType() {
         const bool chernozemBehind = Read(prefs, keys::DifLvlChernozem) < Read(prefs, keys::MaxDiffLvlZelenera);
         key = (fastRun == 1 || fastRun == 2) && chernozemBehind ? &keys::MaxDiffLvlChernozem : &keys::DifLvlFastRun;
     }
-    if (key != nullptr) difLvl = Read(prefs, *key);
+    if (key == nullptr) return;
+    difLvl = Read(prefs, *key);
+    // No choice stores any other: a damaged store would give a stage
+    // without monsters, won at once.
+    if (difLvl < 0 || difLvl > kHardest) {
+        services().log->Debug("Нет такой сложности: " + std::to_string(difLvl));
+        difLvl = 0;
+    }
 }
 
 void GameSettings::Difficulty() {
     SetDiffType();
     mobsSlayed = 0;
     const float speed = Read(*services().prefs, keys::BaffSpeed);
-    const float factor = speed > 0 && std::isfinite(speed) ? 1 + speed : 1.0f;
+    const float factor = speed > 0 ? 1 + speed : 1.0f;
     const bool tutorialPassed = Read(*services().prefs, keys::FirstTwoLvlsWasPased) == 1;
 
     static constexpr float kBaseTime[] = {10, 8, 6};
-    if (difLvl < 0 || difLvl > 2) {
+    if (difLvl < 0 || difLvl > kHardest) {
         services().log->Debug("Уровень сложности: что-то пошло не так");
         return;
     }

@@ -7,6 +7,7 @@
 #include "battle/Player.h"
 #include "battle/Spells.h"
 #include "engine/Scene.h"
+#include "state/Counters.h"
 #include "tasks/MathManager.h"
 #include "ui/AudioManager.h"
 
@@ -57,7 +58,8 @@ void Hit::TimePlus() {
 }
 
 void Hit::MonsterHit() {
-    gameManager->data.damageReceived += damage->mobDamage;
+    Data& data = gameManager->data;
+    data.damageReceived = SaturatingAdd(data.damageReceived, damage->mobDamage);
     gameManager->wrongAnswers += 1;
     if (damage->comboStep == 1) damage->Combo();
     MobSpell();
@@ -73,9 +75,14 @@ void Hit::MakeShield() {
 }
 
 void Hit::SomeStatsEtc() {
-    gameManager->data.rightAnswers += 1;
-    gameManager->data.damageDealt += damage->playerDamage;
+    CountRightAnswer();
     SetComboStepOne();
+}
+
+void Hit::CountRightAnswer() {
+    Data& data = gameManager->data;
+    data.rightAnswers = SaturatingAdd(data.rightAnswers, 1);
+    data.damageDealt = SaturatingAdd(data.damageDealt, damage->playerDamage);
 }
 
 void Hit::SetComboStepOne() {
@@ -87,13 +94,13 @@ void Hit::SetComboStepOne() {
 }
 
 void Hit::SomeStatsEtc2() {
-    if (damage->combo) gameManager->data.comboDealt += 1;
+    Data& data = gameManager->data;
+    if (damage->combo) data.comboDealt = SaturatingAdd(data.comboDealt, 1);
     if (damage->comboStep == 1) {
         gameManager->chatTextType = 3;
         gameManager->SendMessageToChat("Бах!");
     }
-    gameManager->data.rightAnswers += 1;
-    gameManager->data.damageDealt += damage->playerDamage;
+    CountRightAnswer();
     CastSpell();
     damage->comboStep = 0;
     gameManager->chatTextType = 2;

@@ -45,6 +45,7 @@ private:
     void SomeStatsEtc();
     void SetComboStepOne();
     void SomeStatsEtc2();
+    void CountRightAnswer();
     void MakeShield();
 
     GameManager* gameManager = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "state/Counters.h"
 #include "state/PrefKeys.h"
 
 namespace krugl {
@@ -44,13 +45,6 @@ Base BaseOf(int difLvl, int row, int latestStage) {
     return kBase[difLvl][row];
 }
 
-// A damaged store or record may ask for more than an int holds.
-int RoundToInt(float value) {
-    constexpr float kLargest = 2147483520.0f;  // the largest float below 2^31
-    const float rounded = std::nearbyint(value);
-    return rounded >= kLargest ? int(kLargest) : rounded <= -kLargest ? -int(kLargest) : int(rounded);
-}
-
 }  // namespace
 
 void MobStats::CountMobHpDmg() {
@@ -63,8 +57,7 @@ void MobStats::CountMobHpDmg() {
 void MobStats::HpDmgCount() {
     const Prefs& prefs = *services().prefs;
     const int difLvl = gameSettings->difLvl;
-    const float stored = Read(prefs, keys::NmbBuff(gameSettings->tier, Read(prefs, keys::WorldNumber), difLvl));
-    const float stageNmbUpBuff = stored > 0 && std::isfinite(stored) ? stored : 1.0f;
+    const float stageNmbUpBuff = Read(prefs, keys::NmbBuff(gameSettings->tier, Read(prefs, keys::WorldNumber), difLvl));
     if (difLvl < 0 || difLvl >= kDifficulties) {
         services().log->Debug("Нет такой сложности");
         return;
@@ -85,9 +78,9 @@ void MobStats::SetMobHpDmgInt(float hpCoef, float dmgCoef, float stageNmbUpBuff)
     Random& random = *services().random;
     const int lvlFactor = gameManager->data.playerLvl / 50 + 1;
     const float hp = random.Range(float(_hp), 1 + float(_hp) * hpCoef);
-    mobhp = RoundToInt(hp * stageNmbUpBuff * float(lvlFactor));
+    mobhp = SaturatingRound(hp * stageNmbUpBuff * float(lvlFactor));
     const float dmg = random.Range(float(_dmg), 1 + float(_dmg) * dmgCoef);
-    mobdmg = RoundToInt(dmg * stageNmbUpBuff);
+    mobdmg = SaturatingRound(dmg * stageNmbUpBuff);
 }
 
 }  // namespace krugl

@@ -11,6 +11,7 @@
 #include "battle/MobStats.h"
 #include "battle/Player.h"
 #include "engine/Scene.h"
+#include "state/Counters.h"
 #include "tasks/MathManager.h"
 #include "ui/AudioManager.h"
 #include "ui/FloatingNumber.h"
@@ -127,9 +128,10 @@ void Monster::DeathEffect() {
 
 void Monster::Die() {
     gameSettings->mobsSlayed += 1;
-    gameManager->data.mobsSlayed += 1;
+    Data& data = gameManager->data;
+    data.mobsSlayed = SaturatingAdd(data.mobsSlayed, 1);
     if (mobClass == kBoss) {
-        gameManager->data.bossesSlayed += 1;
+        data.bossesSlayed = SaturatingAdd(data.bossesSlayed, 1);
         ShakeCamera(0.4f);
     } else {
         ShakeCamera(0.3f);

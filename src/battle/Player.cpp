@@ -1,5 +1,6 @@
 #include "battle/Player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "economy/HeartsTimer.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/AudioManager.h"
@@ -83,12 +85,18 @@ void Player::PlayerMaxHPCount() {
     playerMaxHPNoDebaf = std::nearbyint(withoutDebaf);
     playerMaxHP = std::nearbyint(withoutDebaf * data.debaf);
     Prefs& prefs = *services().prefs;
-    if (data.debaf == 1 || Read(prefs, keys::DebafApplied) == 1) {
+    const bool justDied = Read(prefs, keys::DebafApplied) == 1;
+    if (data.debaf == 1 || justDied) {
         playerCurrentHP = playerMaxHP;
         data.remainingHP = playerMaxHP;
+        // The refill is saved before the flag goes: a record left with the
+        // hit points of before the death would bring them to the next stage.
+        if (justDied) saveManager->Save();
         Write(prefs, keys::DebafApplied, 0);
     } else {
-        playerCurrentHP = data.remainingHP;
+        // A potion that ended since the last battle lowered the maximum.
+        playerCurrentHP = std::min(data.remainingHP, playerMaxHP);
+        data.remainingHP = playerCurrentHP;
     }
     RefreshHpView();
 }
@@ -332,10 +340,10 @@ void Player::AfterDeath() {
         monster->ShowPanel(false);
     } else if (gameSettings->mobsSlayed < mobsSlayedToHaveContinueChance) {
         gameManager->HeartsActivating();
-        Write(prefs, keys::PlayerDeathsCount, deaths + 1);
+        Write(prefs, keys::PlayerDeathsCount, SaturatingAdd(deaths, 1));
         uiManager->ShowOrCloseSessionEndWindow();
     } else {
-        Write(prefs, keys::PlayerDeathsCount, deaths + 1);
+        Write(prefs, keys::PlayerDeathsCount, SaturatingAdd(deaths, 1));
         currentGameDeathsCount += 1;
         monster->ShowPanel(false);
         uiManager->ChanceToContinueAfterDeath();

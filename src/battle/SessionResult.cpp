@@ -7,6 +7,7 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Random.h"
+#include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
@@ -59,11 +60,11 @@ void GameManager::SessionResult() {
         SetStarsInEndWindow();
         if (gameSettings->gameType == 1) {
             SetText(scene().FindObject("EndTitle"), "Победа");
-            Write(prefs, keys::CompletedFustRuns, Read(prefs, keys::CompletedFustRuns) + 1);
+            Write(prefs, keys::CompletedFustRuns, SaturatingAdd(Read(prefs, keys::CompletedFustRuns), 1));
         } else {
             SetText(scene().FindObject("EndTitle"), "Победа!");
             const IntKey wins = keys::StagePasses(gameSettings->difLvl, stage);
-            if (!wins.name.empty()) Write(prefs, wins, Read(prefs, wins) + 1);
+            if (!wins.name.empty()) Write(prefs, wins, SaturatingAdd(Read(prefs, wins), 1));
             if (data.latestStage < stage) data.latestStage = stage;
             CountAndSaveStageProgress(stage);
         }
@@ -94,8 +95,8 @@ void GameManager::BonusStarsCroogls() {
         const int difficulty = gameSettings->difLvl == 0 || gameSettings->difLvl == 1 ? gameSettings->difLvl : 2;
         const FactorRange range = kStarBonus[ScoreBand(sessionScore)][difficulty];
         const float factor = services().random->Range(range.lo, range.hi);
-        starBonus = int(std::nearbyint(factor * float(sessionCrooglsRecieved)));
-        data.croogls += starBonus;
+        starBonus = SaturatingRound(factor * float(sessionCrooglsRecieved));
+        data.croogls = SaturatingAdd(data.croogls, starBonus);
     }
     ShowEndWindowCroogls();
     if (UIManager* ui = scene().Find<UIManager>()) {

@@ -125,10 +125,9 @@ bool HeartsTimer::IsPlayerAlive() {
     if (data.debaf == 1) {
         secondsLeft = 0;
     } else {
-        // A death time ahead of the clock (the clock was set back) counts
-        // as now: setting the clock back never lifts the debuff.
         const std::uint64_t now = Now();
-        const std::uint64_t elapsedMs = now > lastTimePlayerSlayed ? (now - lastTimePlayerSlayed) / kTicksPerMs : 0;
+        RestartIfAheadOf(now);
+        const std::uint64_t elapsedMs = (now - lastTimePlayerSlayed) / kTicksPerMs;
         secondsLeft = (msToWait - float(elapsedMs)) / 1000;
         if (uiManager != nullptr && (uiManager->windowActive[0] || uiManager->endWindow))
             SetLabels(Countdown(secondsLeft));
@@ -146,6 +145,15 @@ bool HeartsTimer::IsPlayerAlive() {
     }
     SetLabels("");
     return true;
+}
+
+// A death time ahead of the clock (the clock was set back) is moved to now
+// and stored, so the full time runs from here instead of pinning the
+// debuff until the clock gets back to the death.
+void HeartsTimer::RestartIfAheadOf(std::uint64_t now) {
+    if (lastTimePlayerSlayed <= now) return;
+    lastTimePlayerSlayed = now;
+    Write(*services().prefs, keys::LastTimePlayerSlayed, std::to_string(now));
 }
 
 std::uint64_t HeartsTimer::Now() const { return std::uint64_t(std::max<std::int64_t>(0, services().clock->UtcTicks())); }

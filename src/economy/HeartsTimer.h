@@ -39,6 +39,7 @@ public:
 private:
     std::uint64_t Now() const;
     std::uint64_t StoredDeathTime();
+    void RestartIfAheadOf(std::uint64_t now);
     void SetLabels(const std::string& text);
     void ShowOffers(bool show);
     void ShowSeparator(bool show);

@@ -12,6 +12,7 @@
 #include "platform/Ads.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/AudioManager.h"
@@ -127,14 +128,18 @@ void RewardedAdMob::ShowRewardedAd(int whatReward) {
     ads->ShowRewarded();
 }
 
-std::optional<int> RewardedAdMob::SecondsSinceLastAd() const {
-    const Prefs& prefs = *services().prefs;
+std::optional<int> RewardedAdMob::SecondsSinceLastAd() {
+    Prefs& prefs = *services().prefs;
     if (!Has(prefs, keys::LastTimeAdWatched)) return std::nullopt;
     const std::optional<LocalDateTime> last = ReadDateTime(Read(prefs, keys::LastTimeAdWatched));
     if (!last) return std::nullopt;
-    const std::int64_t seconds = SecondsOf(services().clock->LocalNow()) - SecondsOf(*last);
+    const LocalDateTime now = services().clock->LocalNow();
+    const std::int64_t seconds = SecondsOf(now) - SecondsOf(*last);
     services().log->Debug("Секунд с последней активности " + std::to_string(seconds));
-    if (seconds < 0) return std::nullopt;
+    if (seconds < 0) {
+        Write(prefs, keys::LastTimeAdWatched, DateTimeText(now));
+        return 0;
+    }
     return int(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
@@ -171,9 +176,10 @@ void RewardedAdMob::DoubleCroogls() {
     GameManager* game = scene().Find<GameManager>();
     if (game == nullptr) return;
     SetUsable(scene().FindObject("DoubleCrooglsButton"), false);
-    game->data.croogls += game->sessionCrooglsRecieved + game->starBonus;
-    game->sessionCrooglsRecieved *= 2;
-    game->starBonus *= 2;
+    const int stageGain = SaturatingAdd(game->sessionCrooglsRecieved, game->starBonus);
+    game->data.croogls = SaturatingAdd(game->data.croogls, stageGain);
+    game->sessionCrooglsRecieved = SaturatingAdd(game->sessionCrooglsRecieved, game->sessionCrooglsRecieved);
+    game->starBonus = SaturatingAdd(game->starBonus, game->starBonus);
     game->ShowEndWindowCroogls();
     if (SaveManager* save = scene().Find<SaveManager>()) save->Save();
 }

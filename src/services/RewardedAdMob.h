@@ -38,9 +38,10 @@ private:
     void HandleAdClosed();
     void DoubleCroogls();
     void RewardEnding();
-    // Seconds since the stored advert time; nothing when there is none, or
-    // it cannot be read, or it lies ahead of the clock.
-    std::optional<int> SecondsSinceLastAd() const;
+    // Seconds since the stored advert time; nothing when there is none or
+    // it cannot be read. A time ahead of the clock (the clock was set back)
+    // is moved to now, so the whole pause runs from here.
+    std::optional<int> SecondsSinceLastAd();
 
     int _rewardType = 0;
     bool showing_ = false;  // an advert is on screen until it is closed

@@ -1,5 +1,8 @@
 #include "state/PrefKeys.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace krugl {
 namespace {
 
@@ -14,14 +17,18 @@ int Read(const Prefs& prefs, const IntKey& key) {
 
 float Read(const Prefs& prefs, const FloatKey& key) {
     if (key.name.empty()) return key.fallback;
-    if (HoldsInt(prefs, key.name)) return 0.0f;
-    return prefs.GetFloat(key.name, key.fallback);
+    const float value = HoldsInt(prefs, key.name) ? 0.0f : prefs.GetFloat(key.name, key.fallback);
+    if (!std::isfinite(value)) return key.fallback;
+    if (value >= key.lowest && value <= key.highest) return value;
+    return key.outside == FloatKey::Outside::Clamp ? std::clamp(value, key.lowest, key.highest) : key.fallback;
 }
 
 std::string Read(const Prefs& prefs, const StringKey& key) { return Read(prefs, key, key.fallback); }
 
 std::string Read(const Prefs& prefs, const StringKey& key, const std::string& fallback) {
-    return key.name.empty() ? fallback : prefs.GetString(key.name, fallback);
+    if (key.name.empty()) return fallback;
+    std::string value = prefs.GetString(key.name, fallback);
+    return key.allowed == nullptr || key.allowed(value) ? value : fallback;
 }
 
 void Write(Prefs& prefs, const IntKey& key, int value) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Prefs.h"
+#include "state/PlayerNameRule.h"
 
 namespace krugl {
 
@@ -13,17 +14,29 @@ struct IntKey {
     std::string name;
     int fallback = 0;
 };
+// Every float key says which values it can hold: a read gives a finite
+// value from lowest to highest. What lies outside reads as the fallback,
+// or, where the writer's arithmetic may land a hair past an end (the tier
+// factors), is brought to the nearer end; a value that is not finite
+// always reads as the fallback.
 struct FloatKey {
+    enum class Outside { Fallback, Clamp };
     std::string name;
     float fallback = 0.0f;
+    float lowest = 0.0f;
+    float highest = 0.0f;
+    Outside outside = Outside::Fallback;
 };
 struct StringKey {
     std::string name;
     std::string fallback = {};
+    // A stored value that fails it reads as absent.
+    bool (*allowed)(const std::string&) = nullptr;
 };
 
 int Read(const Prefs& prefs, const IntKey& key);
-// A key that holds an int (a potion key cleared with the int 0) reads 0.
+// A key that holds an int (a potion key cleared with the int 0) reads 0,
+// within the key's range.
 float Read(const Prefs& prefs, const FloatKey& key);
 std::string Read(const Prefs& prefs, const StringKey& key);
 // For the readers whose default differs from the key's own: the greeting
@@ -74,9 +87,10 @@ IntKey TierTuning(int tier, int world, int difficulty);
 FloatKey NmbBuff(int tier, int world, int difficulty);
 
 // Character, hearts and death penalty.
-inline const StringKey PlayerName{"PlayerName", "Игрок"};
+inline const StringKey PlayerName{"PlayerName", "Игрок", PlayerNameAllowed};
 inline const IntKey ScrollsProgress{"scrollsProgress"};
-inline const FloatKey PlayerLvlUpPriceMinusPercent{"PlayerLvlUpPriceMinusPercent", 1.0f};
+// Three level-price rewards bring it to about 0.7.
+inline const FloatKey PlayerLvlUpPriceMinusPercent{"PlayerLvlUpPriceMinusPercent", 1.0f, 0.5f, 1.0f};
 inline const IntKey DebafApplied{"Debaf Applied"};
 inline const StringKey DidTimerEnded{"DidTimerEnded", "nothing"};
 // Absent reads as the current time: pass its tick text as the fallback.
@@ -92,7 +106,8 @@ StringKey LastTimeBaffed(Potion potion);
 StringKey DidBaffTimerEnded(Potion potion);
 inline const FloatKey BaffSpeed = Baff(Potion::Speed);
 inline const IntKey FirstPotionForFree{"FirstPotionForFree"};
-inline const FloatKey PotionsPriceMinusPercent{"PotionsPriceMinusPercent", 1.0f};
+// One potion-price reward brings it to 0.8.
+inline const FloatKey PotionsPriceMinusPercent{"PotionsPriceMinusPercent", 1.0f, 0.5f, 1.0f};
 
 // Shop.
 inline const IntKey WhatToBuy{"WhatToBuy"};

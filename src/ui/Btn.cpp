@@ -7,6 +7,7 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
+#include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "ui/BtnSound.h"
 #include "ui/UIManager.h"
@@ -71,7 +72,7 @@ void Btn::BtnCSFRAnim(int animStage) {
         GameSettings* settings = scene().Find<GameSettings>();
         settings->Resume(GameSettings::kPauseDeath);
         Prefs& prefs = *services().prefs;
-        Write(prefs, keys::PlayerDeathsCount, Read(prefs, keys::PlayerDeathsCount) + 1);
+        Write(prefs, keys::PlayerDeathsCount, SaturatingAdd(Read(prefs, keys::PlayerDeathsCount), 1));
         scene().Find<GameManager>()->HeartsActivating();
         scene().Find<UIManager>()->ShowOrCloseSessionEndWindow();
     });

@@ -1,11 +1,11 @@
 #include "ui/SmoothNumbersUpdate.h"
 
-#include <cmath>
 #include <string>
 
 #include "battle/GameManager.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
+#include "state/Counters.h"
 
 namespace krugl {
 namespace {
@@ -17,8 +17,8 @@ constexpr float kCountSeconds = 0.5f;
 // the last step lands on the target exactly, where the rounded sum of the
 // increments might fall just short of it.
 int StepValue(int from, int amount, float steps, int k) {
-    if (float(k) >= steps) return from + amount;
-    return int(std::nearbyint(float(from) + float(amount) / steps * float(k)));
+    if (float(k) >= steps) return SaturatingAdd(from, amount);
+    return SaturatingRound(float(from) + float(amount) / steps * float(k));
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ void SmoothNumbersUpdate::LootStarts(int balanceBefore) {
 // Only a loot whose starting balance is known is counted.
 void SmoothNumbersUpdate::LootBall(int croogls) {
     if (!lootStarted_) return;
-    crooglsAfterLooting += croogls;
+    crooglsAfterLooting = SaturatingAdd(crooglsAfterLooting, croogls);
     smoothCrooglseTextUpdate = float(crooglsAfterLooting) / ingameSmoothCrooglsTiksToUpdate >= 1;
 }
 

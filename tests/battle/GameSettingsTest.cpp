@@ -61,7 +61,7 @@ const SessionRow kSessionRows[] = {
     // 10 × 1.15 is 11.5 in single precision (11.4999... in double).
     {"EasySpeedInSinglePrecision", 0, 4, true, 0.15f, false, 12, 8, 5, 7, 2, 4, 5, 5, false},
     {"AnInfiniteSpeedIsNoPotion", 0, 4, true, INFINITY, false, 10, 8, 5, 7, 2, 4, 5, 5, false},
-    {"AHugeSpeedStaysAWholeTimer", 1, 4, true, 1e10f, false, 8e10f, 10, 8, 9, 2, 4, 1, 3, false},
+    {"AHugeSpeedIsNoPotion", 1, 4, true, 1e10f, false, 8, 10, 8, 9, 2, 4, 1, 3, false},
     {"TestEasyPassed", 0, 4, true, 0, true, 10, 110, 1, 1, 0, 0, 5, 5, false},
     {"TestEasyIntro", 0, 1, false, 0, true, 30, 110, 4, 4, 3, 3, 10, 10, true},
     {"TestHard", 1, 4, true, 0, true, 8, 110, 3, 3, 2, 2, 5, 5, false},
@@ -106,14 +106,27 @@ INSTANTIATE_TEST_SUITE_P(Rows, SessionTable, ::testing::ValuesIn(kSessionRows),
 
 TEST_F(SettingsTest, AnUnknownDifficultyIsLoggedAndChangesNothingElse) {
     Begin();
-    Write(kit.prefs, keys::DifLvlZelenera, 3);
+    settings.gameType = 5;  // no mode, so no stored difficulty to read
+    settings.difLvl = 3;
     settings.maxTimeLeft = 5;
     settings.mobsSlayed = 2;
     settings.Difficulty();
     EXPECT_TRUE(kit.log.Contains("Уровень сложности: что-то пошло не так"));
     EXPECT_EQ(settings.mobsSlayed, 0);
     EXPECT_EQ(settings.maxTimeLeft, 5);
-    EXPECT_EQ(settings.mobsOnStage, 0);
+}
+
+// Unchecked, it would leave the stage without monsters: a win at once.
+TEST_F(SettingsTest, AStoredDifficultyNoChoiceGivesIsPlayedAsEasy) {
+    Begin();
+    for (int stored : {3, -4, INT_MAX}) {
+        Write(kit.prefs, keys::DifLvlZelenera, stored);
+        settings.stageNumber = 4;
+        settings.Difficulty();
+        EXPECT_TRUE(kit.log.Contains("Нет такой сложности: " + std::to_string(stored)));
+        EXPECT_EQ(settings.difLvl, 0) << stored;
+        EXPECT_GT(settings.mobsOnStage, 0) << stored;
+    }
 }
 
 struct TierCase {

@@ -128,15 +128,19 @@ TEST_F(MobStatsTest, AnUnknownRowRollsThePreviousBase) {
     }
 }
 
-TEST_F(MobStatsTest, ADamagedStoreCannotOverflowTheValues) {
-    Session(0, 0, 1e30f);
+TEST_F(MobStatsTest, ADamagedStoreOrRecordCannotOverflowTheValues) {
+    Session(0, 0, 1e30f);  // read as the largest factor a tuning gives, 2.8
     stats.CountMobHpDmg();
-    EXPECT_EQ(stats.mobhp, 2147483520);
-    EXPECT_EQ(stats.mobdmg, 2147483520);
+    EXPECT_GE(stats.mobhp, 14);  // U(5, 7.5) × 2.8
+    EXPECT_LE(stats.mobhp, 21);
     Session(0, 0, -4);  // not a multiplier: taken as none
     stats.CountMobHpDmg();
     EXPECT_GE(stats.mobhp, 5);
     EXPECT_LE(stats.mobhp, 8);
+    game.data.playerLvl = INT_MAX;  // a level factor of 42 949 673
+    Session(2, 17 * 3, 2.8f);
+    stats.CountMobHpDmg();
+    EXPECT_EQ(stats.mobhp, INT_MAX);
 }
 
 }  // namespace

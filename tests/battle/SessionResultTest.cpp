@@ -75,7 +75,9 @@ TEST(SessionResult, ScoreStarsAndStarBonusFollowTheShareOfRightAnswers) {
         EXPECT_EQ(kit.Text("EndBonusText"), game.starBonus == 0 ? "0" : "+" + std::to_string(game.starBonus));
         const SceneObject* stars = kit.scene->FindObject("EndStars");
         EXPECT_EQ(stars->active, *c.stars != '\0');
-        if (*c.stars) EXPECT_EQ(stars->sprite->image, c.stars);
+        if (*c.stars) {
+            EXPECT_EQ(stars->sprite->image, c.stars);
+        }
     }
 }
 
@@ -107,7 +109,9 @@ TEST(SessionResult, EightyOnAStageOpensTheNextOnTheMapAndSeventyNineDoesNot) {
         kit.End(c.right, c.wrong, true);
         EXPECT_EQ(kit.Key(keys::StageScore(0, 4)), c.score);
         EXPECT_EQ(kit.Usable("LvlBtn5"), c.opens);
-        if (c.opens) EXPECT_FALSE(kit.scene->FindObject("LvlBtn5_Lock")->active) << "in its opened look at once";
+        if (c.opens) {
+            EXPECT_FALSE(kit.scene->FindObject("LvlBtn5_Lock")->active) << "in its opened look at once";
+        }
         EXPECT_FALSE(kit.Usable("LvlBtn6"));
     }
 }

@@ -178,24 +178,6 @@ TEST_F(HeartsTest, TheLiftIsSavedWithTheRecord) {
     EXPECT_FALSE(Timer().heartsTimerActive);
 }
 
-TEST_F(HeartsTest, SettingTheClockBackNeverLiftsTheDebuff) {
-    RestartAtLevel(20);
-    Die();
-    kit.clock.AdvanceSeconds(-86400);
-    Frame();
-    EXPECT_FALSE(Lifted());
-    EXPECT_FLOAT_EQ(Timer().secondsLeft, 600);
-    Restart();
-    EXPECT_TRUE(Timer().heartsTimerActive);
-    EXPECT_FLOAT_EQ(Record().debaf, 0.95f);
-    kit.clock.AdvanceSeconds(86400 + 599);
-    Frame();
-    EXPECT_FALSE(Lifted());
-    kit.clock.AdvanceSeconds(2);
-    Frame();
-    EXPECT_TRUE(Lifted());
-}
-
 TEST_F(HeartsTest, AnUnreadableDeathTimeCountsAsTheMomentItWasRead) {
     const char* texts[] = {"", "abc", "12x", "-5", "+5", " 5", "5 ", "99999999999999999999999", "3155378976000000000"};
     for (const char* text : texts) {

@@ -141,11 +141,11 @@ TEST(RewardedAd, DoubleCrooglsPaysOnceForTwoPressesAndRecountsTheEndWindow) {
     EXPECT_EQ(kit.Get<GameManager>().data.croogls, balance + 50 + stars);
 }
 
-// A stored time that cannot be read, or lies ahead of the clock, cannot
-// measure the pause: the advert is shown and a readable time is stored.
+// A stored time that cannot be read cannot measure the pause: the advert
+// is shown and a readable time is stored.
 TEST(RewardedAd, AnUnreadableLastAdvertTimeDoesNotStandInTheWay) {
     const char* stored[] = {"garbage", "", "31.02.2026 10:00:00", "01.01.2026 09:00:00 extra",
-                            "99.99.9999 99:99:99", "02.01.2026 09:00:00", "01.01.2100 00:00:00"};
+                            "99.99.9999 99:99:99"};
     for (const char* text : stored) {
         SCOPED_TRACE(text);
         AdKit kit;

@@ -36,9 +36,12 @@ Value DefaultOf(const std::map<std::string, Value>& defaults, const std::string&
     return found == defaults.end() ? Value() : found->second;
 }
 
+// A value each float key can hold, and none holds by default.
+float Middle(const FloatKey& key) { return (key.lowest + key.highest) / 2; }
+
 void WriteAll(Prefs& prefs, const KeySet& set) {
     for (const IntKey& key : set.ints) Write(prefs, key, 2);
-    for (const FloatKey& key : set.floats) Write(prefs, key, 0.5f);
+    for (const FloatKey& key : set.floats) Write(prefs, key, Middle(key));
     for (const StringKey& key : set.strings) Write(prefs, key, "yes");
 }
 
@@ -47,7 +50,7 @@ TEST_F(PrefsTest, AfterDeleteAllEveryKeyReadsItsDefault) {
     WriteAll(*prefs, set);
     Reopen();
     for (const IntKey& key : set.ints) ASSERT_EQ(Read(*prefs, key), 2) << key.name;
-    for (const FloatKey& key : set.floats) ASSERT_EQ(Read(*prefs, key), 0.5f) << key.name;
+    for (const FloatKey& key : set.floats) ASSERT_EQ(Read(*prefs, key), Middle(key)) << key.name;
     for (const StringKey& key : set.strings) ASSERT_EQ(Read(*prefs, key), "yes") << key.name;
 
     prefs->DeleteAll();

@@ -200,7 +200,7 @@ TEST(Tasks, AStoredDifficultyOrStageOutsideTheTablesBuildsNoBrokenTask) {
     Write(odd.prefs, keys::DifLvlZelenera, 7);
     odd.LoadGame();
     EXPECT_EQ(odd.Get<MathManager>().diff, 0);
-    EXPECT_TRUE(odd.log.Contains("Нет такой Сложности"));
+    EXPECT_TRUE(odd.log.Contains("Нет такой сложности: 7"));  // the session plays it as easy
     EXPECT_EQ(ShownTask(odd.Get<MathManager>().TaskText()).numbers.size(), 3u);
 }
 

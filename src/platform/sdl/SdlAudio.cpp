@@ -7,6 +7,40 @@
 #include "platform/sdl/ClipResample.h"
 
 namespace krugl {
+namespace {
+
+// While SDL looks for a sound device, ALSA writes every failed step of its
+// search to stderr (eight lines on a machine without a sound card) before
+// SDL reports the one error we log. Its error handler is silenced for that
+// search only; later ALSA errors print as usual.
+class QuietAlsaSearch {
+public:
+    QuietAlsaSearch() : library_(SDL_LoadObject("libasound.so.2")) {
+        SDL_ClearError();  // a system without ALSA has nothing to quiet
+        SetHandler(Ignore);
+    }
+    ~QuietAlsaSearch() {
+        SetHandler(nullptr);  // ALSA's own handler again
+        if (library_) SDL_UnloadObject(library_);
+    }
+    QuietAlsaSearch(const QuietAlsaSearch&) = delete;
+    QuietAlsaSearch& operator=(const QuietAlsaSearch&) = delete;
+
+private:
+    // snd_lib_error_handler_t of <alsa/error.h>.
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    void SetHandler(Handler handler) {
+        if (!library_) return;
+        using Setter = int (*)(Handler);
+        if (auto set = reinterpret_cast<Setter>(SDL_LoadFunction(library_, "snd_lib_error_set_handler"))) set(handler);
+    }
+
+    void* library_;
+};
+
+}  // namespace
 
 SdlAudio::Chunk::~Chunk() {
     if (chunk) Mix_FreeChunk(chunk);
@@ -24,6 +58,7 @@ SdlAudio::~SdlAudio() {
 
 bool SdlAudio::Open() {
     if (open_) return true;
+    const QuietAlsaSearch quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.Debug(std::string("Звук недоступен: ") + SDL_GetError());
         return false;
