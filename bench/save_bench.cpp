@@ -36,6 +36,11 @@ Data PlayedRecord() {
     Data data;
     data.sex = 1;
     data.vitality = 9;
+    data.intelligence = 4;
+    data.luck = 3;
+    data.hearts = 2;
+    data.lvlPrice = 240;
+    data.bonusUpCount = 1;
     data.croogls = 12345;
     data.remainingHP = 31.5f;
     data.debaf = 0.95f;

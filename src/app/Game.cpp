@@ -3,12 +3,14 @@
 #include "app/GameScene.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
+#include "state/SaveManager.h"
 
 namespace krugl {
 
-Game::Game(Files files, std::uint64_t seed, bool testMode, const Devices& devices)
+Game::Game(Files files, FolderLock lock, std::uint64_t seed, bool testMode, const Devices& devices)
     : files_(std::move(files)),
-      prefs_(files_.PathOf("prefs.sqlite"), *devices.log),
+      lock_(std::move(lock)),
+      prefs_(files_.PathOf("prefs.sqlite"), *devices.log, &notices_),
       random_(seed),
       visualRandom_(seed ^ 0x9E3779B97F4A7C15ull) {
     services_.log = devices.log;
@@ -21,6 +23,7 @@ Game::Game(Files files, std::uint64_t seed, bool testMode, const Devices& device
     services_.vibration = devices.vibration;
     services_.url = devices.url;
     services_.ads = devices.ads;
+    services_.notices = &notices_;
     scenes_ = std::make_unique<SceneManager>(services_, time_);
     scenes_->Register(kGameSceneName, [testMode](Scene& scene) { BuildGameScene(scene, testMode); });
 }
@@ -29,9 +32,17 @@ std::unique_ptr<Game> Game::Boot(const std::string& dataDir, std::uint64_t seed,
                                  const Devices& devices, std::string* error) {
     std::optional<Files> files = Files::Open(dataDir.empty() ? Files::DefaultDir() : dataDir, error);
     if (!files) return nullptr;
-    std::unique_ptr<Game> game(new Game(std::move(*files), seed, testMode, devices));
+    std::optional<FolderLock> lock = FolderLock::Take(*files, error);
+    if (!lock) return nullptr;
+    std::unique_ptr<Game> game(new Game(std::move(*files), std::move(*lock), seed, testMode, devices));
     game->scenes_->Load(kGameSceneName);
     return game;
+}
+
+void Game::SaveProgress() {
+    Scene* scene = scenes_->Current();
+    if (SaveManager* save = scene != nullptr ? scene->Find<SaveManager>() : nullptr) save->Save();
+    else prefs_.SavePoint();
 }
 
 }  // namespace krugl

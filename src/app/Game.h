@@ -6,6 +6,8 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
+#include "platform/PlayerNotices.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/SqlitePrefs.h"
@@ -34,22 +36,29 @@ struct Devices {
 // and scenes.
 class Game {
 public:
-    // Opens the data folder and the preference store and loads the scene
-    // "Game". On failure returns nothing and sets `error` to one line.
+    // Opens and locks the data folder, opens the preference store and loads
+    // the scene "Game". On failure (also when another game holds the
+    // folder) returns nothing and sets `error` to one line for the player.
     static std::unique_ptr<Game> Boot(const std::string& dataDir, std::uint64_t seed, bool testMode,
                                       const Devices& devices, std::string* error);
 
     void Frame(float seconds) { scenes_->Frame(seconds); }
+    // Saves everything the player has, as at a save point: for a clean exit
+    // and for the moment the game goes to the background.
+    void SaveProgress();
     Scene* CurrentScene() const { return scenes_->Current(); }
     SceneManager& scenes() { return *scenes_; }
     const Services& services() const { return services_; }
     Time& time() { return time_; }
     const Files& files() const { return files_; }
+    const PlayerNotices& notices() const { return notices_; }
 
 private:
-    Game(Files files, std::uint64_t seed, bool testMode, const Devices& devices);
+    Game(Files files, FolderLock lock, std::uint64_t seed, bool testMode, const Devices& devices);
 
     Files files_;
+    FolderLock lock_;
+    PlayerNotices notices_;
     SqlitePrefs prefs_;
     Random random_;
     Random visualRandom_;

@@ -25,6 +25,7 @@
 #include "ui/BtnSound.h"
 #include "ui/CameraFollow.h"
 #include "ui/CrooglAndLgoork.h"
+#include "ui/FileNotice.h"
 #include "ui/GameEvents.h"
 #include "ui/GlobalLightSettings.h"
 #include "ui/MotivationalPhrases.h"
@@ -52,6 +53,7 @@ namespace krugl {
 //  - the weather last, after the music stopped every ambience.
 void BuildGameScene(Scene& scene, bool testMode) {
     BuildBattleScreen(scene);
+    FileNotice::Build(scene);
     scene.Add<ResetStats>();
     scene.Add<GameSettings>().testActive = testMode;
     scene.Add<AudioManager>();
@@ -86,6 +88,7 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<BtnSound>();
     scene.Add<Sounds>();
     scene.Add<Weather>();
+    scene.Add<FileNotice>();
 }
 
 }  // namespace krugl

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -12,6 +13,7 @@
 #include "app/StateJson.h"
 #include "engine/Scene.h"
 #include "platform/Renderer.h"
+#include "platform/SqliteFaults.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tasks/MathManager.h"
 
@@ -80,6 +82,7 @@ int HeadlessDriver::Run(std::istream& in) {
     if (!Boot()) return 1;
     std::string line;
     while (!quit_ && std::getline(in, line)) Execute(line);
+    if (!quit_ && game_) game_->SaveProgress();  // the end of the script is a clean quit
     return failed_ ? 1 : 0;
 }
 
@@ -133,7 +136,9 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         return true;
     } else if (verb == "screenshot") {
         if (!Screenshot(rest)) return false;
-    } else if (verb == "restart") {
+    } else if (verb == "restart" || verb == "crash") {
+        // A crash ends the game as a killed process would: nothing saved.
+        if (verb == "restart") game_->SaveProgress();
         game_.reset();
         if (!Boot()) {
             quit_ = true;  // no game to send the next commands to
@@ -143,7 +148,12 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         if (!SetPref(rest)) return false;
     } else if (verb == "ads") {
         if (!SetAds(rest)) return false;
+    } else if (verb == "background") {
+        game_->SaveProgress();
+    } else if (verb == "fault") {
+        if (!SetFault(rest)) return false;
     } else if (verb == "quit") {
+        game_->SaveProgress();
         quit_ = true;
     } else {
         return Fail("unknown command: " + verb);
@@ -249,10 +259,40 @@ bool HeadlessDriver::Tap(const std::string& name) {
     return true;
 }
 
+namespace {
+
+constexpr const char* kSetPrefUsage = "setpref: expected KEY int|float|string VALUE, \"KEY\" when it has spaces";
+
+// Splits a setpref line into its key and the rest. A key in double quotes
+// may hold spaces ("Debaf Applied"); a bare one ends at the first space.
+// Nothing for an empty key or a quote left open.
+std::optional<std::pair<std::string, std::string>> SplitKey(const std::string& line) {
+    std::size_t end = 0;
+    std::string key;
+    if (line.starts_with('"')) {
+        end = line.find('"', 1);
+        if (end == std::string::npos) return std::nullopt;
+        key = line.substr(1, end - 1);
+        ++end;
+        if (end < line.size() && line[end] != ' ' && line[end] != '\t') return std::nullopt;
+    } else {
+        end = line.find_first_of(" \t");
+        if (end == std::string::npos) end = line.size();
+        key = line.substr(0, end);
+    }
+    if (key.empty()) return std::nullopt;
+    return std::pair{key, line.substr(end)};
+}
+
+}  // namespace
+
 bool HeadlessDriver::SetPref(const std::string& rest) {
-    std::istringstream words(rest);
-    std::string key, type;
-    words >> key >> type;
+    const auto split = SplitKey(rest);
+    if (!split) return Fail(kSetPrefUsage);
+    const std::string& key = split->first;
+    std::istringstream words(split->second);
+    std::string type;
+    words >> type;
     std::string value;
     std::getline(words, value);
     value = Trim(value);
@@ -262,10 +302,10 @@ bool HeadlessDriver::SetPref(const std::string& rest) {
         prefs.SetInt(key, int(n));
     else if (type == "float" && ParseNumber(value, -3.4e38, 3.4e38, &n))
         prefs.SetFloat(key, float(n));
-    else if (type == "string" && !key.empty())
+    else if (type == "string")
         prefs.SetString(key, value);
     else
-        return Fail("setpref: expected KEY int|float|string VALUE");
+        return Fail(kSetPrefUsage);
     return true;
 }
 
@@ -281,6 +321,17 @@ bool HeadlessDriver::SetAds(const std::string& next) {
             return true;
         }
     return Fail("ads: expected none, complete or fail");
+}
+
+// Faults the tests cannot make for real on every machine.
+bool HeadlessDriver::SetFault(const std::string& rest) {
+    if (rest == "disk-full on" || rest == "disk-full off") {
+        const bool on = rest == "disk-full on";
+        Files::InjectDiskFull(on);
+        SetInjectedDiskFull(on);
+        return true;
+    }
+    return Fail("fault: expected disk-full on|off");
 }
 
 bool HeadlessDriver::Screenshot(const std::string& path) {

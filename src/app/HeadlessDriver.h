@@ -42,6 +42,7 @@ private:
     bool Answer(const std::string& which);
     bool SetPref(const std::string& rest);
     bool SetAds(const std::string& next);
+    bool SetFault(const std::string& rest);
     bool Screenshot(const std::string& path);
     std::string StateJson() const;
     std::string PrefsJson() const;

@@ -4,6 +4,7 @@
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "engine/Scene.h"
+#include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 
@@ -61,11 +62,17 @@ void ResetStats::SetStartValues() {
 // would start the first battle again instead of opening the menu. A new
 // record needs no day/night correction: marking it done keeps the
 // player's first "off" from being switched on again at the next launch.
+// A record that could not be read is no wish to start over: the stage
+// wins and the story in the store stay.
 void ResetStats::Reset() {
     SetStartValues();
     saveManager->Save();
     gameSettings->SetSessionSettings();
     Prefs& prefs = *services().prefs;
+    if (saveManager->lastLoad() == SaveManager::LoadResult::Lost) {
+        Write(prefs, keys::ResetDayNight, 1);
+        return;
+    }
     const bool launched = Read(prefs, keys::FirstGameStart) == 1;
     prefs.DeleteAll();
     if (launched) Write(prefs, keys::FirstGameStart, 1);
@@ -78,7 +85,7 @@ void ResetStats::startReset() {
 }
 
 void ResetStats::AddCroogls() {
-    gameManager->data.croogls += 5000;
+    gameManager->data.croogls = SaturatingAdd(gameManager->data.croogls, 5000);
     saveManager->Save();
 }
 

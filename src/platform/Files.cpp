@@ -1,11 +1,13 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -15,6 +17,8 @@ namespace fs = std::filesystem;
 namespace krugl {
 
 namespace {
+
+bool injectedDiskFull = false;
 
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -29,11 +33,18 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // No O_TRUNC: truncating to zero would free the blocks the same bytes
 // are about to fill again, and freeing can cost more than writing them.
-bool WriteAndSync(const std::string& path, const std::string& bytes) {
+bool WriteAndSync(const std::string& path, const std::string& bytes, std::string* error) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const bool written = WriteAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && written;
+    bool written = fd >= 0;
+    if (written && injectedDiskFull) {
+        errno = ENOSPC;
+        written = false;
+    }
+    written = written && WriteAll(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+    const int why = errno;
+    if (fd >= 0 && ::close(fd) != 0 && written) written = false;
+    if (!written && error != nullptr) *error = std::strerror(why);
+    return written;
 }
 
 std::optional<std::string> ReadAll(int fd) {
@@ -108,11 +119,42 @@ std::optional<std::string> Files::Read(const std::string& name) const {
     return content;
 }
 
+Files::ReadResult Files::ReadUpTo(const std::string& name, std::size_t maxBytes) const {
+    ReadResult result;
+    const std::string path = PathOf(name);
+    struct stat info {};
+    if (path.empty() || (::lstat(path.c_str(), &info) != 0 && errno == ENOENT)) return result;
+    result.status = ReadStatus::Unreadable;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.reason = fd < 0 ? std::strerror(errno) : "это не обычный файл";
+        if (fd >= 0) ::close(fd);
+        return result;
+    }
+    if (std::uint64_t(info.st_size) > maxBytes) {
+        ::close(fd);
+        result.status = ReadStatus::TooLarge;
+        result.reason = "файл слишком большой: " + std::to_string(info.st_size) + " байт";
+        return result;
+    }
+    std::optional<std::string> content = ReadAll(fd);
+    const int why = errno;
+    ::close(fd);
+    // A file that grew while it was read is no more trusted than a large one.
+    if (!content || content->size() > maxBytes) {
+        result.reason = content ? "файл растёт во время чтения" : std::strerror(why);
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    result.bytes = std::move(*content);
+    return result;
+}
+
 bool Files::WriteAtomic(const std::string& name, const std::string& bytes) const {
     const std::string target = PathOf(name);
     const std::string temp = PathOf(name + ".tmp");
     if (target.empty() || temp.empty()) return false;
-    if (!WriteAndSync(temp, bytes) || std::rename(temp.c_str(), target.c_str()) != 0) {
+    if (!WriteAndSync(temp, bytes, nullptr) || std::rename(temp.c_str(), target.c_str()) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -120,9 +162,9 @@ bool Files::WriteAtomic(const std::string& name, const std::string& bytes) const
     return true;
 }
 
-bool Files::WriteInPlace(const std::string& name, const std::string& bytes) const {
+bool Files::WriteInPlace(const std::string& name, const std::string& bytes, std::string* error) const {
     const std::string path = PathOf(name);
-    return !path.empty() && WriteAndSync(path, bytes);
+    return !path.empty() && WriteAndSync(path, bytes, error);
 }
 
 bool Files::Copy(const std::string& from, const std::string& to) const {
@@ -141,6 +183,21 @@ bool Files::Remove(const std::string& name) const {
     if (path.empty()) return false;
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
+
+std::string Files::SetAside(const std::string& name) const {
+    for (int n = 1; n <= 99; ++n) {
+        const std::string aside = name + ".bad" + (n == 1 ? "" : "." + std::to_string(n));
+        const std::string path = PathOf(aside);
+        struct stat info {};
+        if (path.empty() || ::lstat(path.c_str(), &info) == 0 || errno != ENOENT) continue;
+        if (!Rename(name, aside)) return "";
+        SyncFolder();
+        return aside;
+    }
+    return "";
+}
+
+void Files::InjectDiskFull(bool on) { injectedDiskFull = on; }
 
 // Not every system can open a folder, so a failure here is no failure of
 // the write before it.

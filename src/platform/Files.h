@@ -11,6 +11,13 @@ namespace krugl {
 // outside value can reach a file elsewhere.
 class Files {
 public:
+    enum class ReadStatus { Ok, Missing, Unreadable, TooLarge };
+    struct ReadResult {
+        ReadStatus status = ReadStatus::Missing;
+        std::string bytes;
+        std::string reason;  // why it could not be read, in a few words
+    };
+
     // Creates the folder if needed. On failure returns nothing and sets
     // `error` to one line that names the folder and the reason.
     static std::optional<Files> Open(const std::string& dir, std::string* error);
@@ -28,13 +35,17 @@ public:
 
     bool Exists(const std::string& name) const;  // a regular file
     std::optional<std::string> Read(const std::string& name) const;
+    // Tells a missing file (nothing of that name) from one that is there but
+    // cannot be read (no permission, not a regular file, an I/O error) and
+    // from one longer than `maxBytes`, which is not read at all.
+    ReadResult ReadUpTo(const std::string& name, std::size_t maxBytes) const;
     // Writes "<name>.tmp", flushes it to disk, then renames it over `name`.
     // On failure the old file stays as it was.
     bool WriteAtomic(const std::string& name, const std::string& bytes) const;
     // Writes `bytes` over `name` from its start, cuts it to their length and
     // flushes it to disk; creates the file when there is none. An existing
     // file keeps its blocks, but a failure or a crash can leave it half old.
-    bool WriteInPlace(const std::string& name, const std::string& bytes) const;
+    bool WriteInPlace(const std::string& name, const std::string& bytes, std::string* error = nullptr) const;
     // Copies through WriteAtomic, so a failed copy leaves `to` untouched.
     bool Copy(const std::string& from, const std::string& to) const;
     // Replaces `to` when there is one. Only SyncFolder makes it survive a
@@ -42,10 +53,18 @@ public:
     bool Rename(const std::string& from, const std::string& to) const;
     // True when no file of that name is left (also when there was none).
     bool Remove(const std::string& name) const;
+    // Renames `name` to the first free "<name>.bad", "<name>.bad.2", ...,
+    // so that an earlier damaged file is never written over; returns the
+    // new name, or "" when it could not be moved.
+    std::string SetAside(const std::string& name) const;
     // Flushes the folder's names (renames, new and removed files) to disk.
     void SyncFolder() const;
 
     static bool IsPlainName(const std::string& name);
+
+    // For the fault-injection tests: while on, every write of every Files
+    // fails as on a full disk.
+    static void InjectDiskFull(bool on);
 
 private:
     explicit Files(std::string dir) : dir_(std::move(dir)) {}

@@ -49,3 +49,36 @@ inline std::vector<NrbfMember> MembersOf(const krugl::Data& data) {
         members.push_back(PrimitiveMember(kMemberNames[i], IsSingle(i) ? 11 : 8, LittleEndian(bits[i], 4)));
     return members;
 }
+
+// Record number k as play could leave it: every member in its range, the
+// counters and floats varied with k, so that a value from another record
+// shows. `croogls` is k.
+inline krugl::Data PlayedRecord(std::int32_t k) {
+    krugl::Data d;
+    const std::uint32_t u = static_cast<std::uint32_t>(k);
+    d.sex = int(u % 2);
+    d.vitality = 2 + int(u % 7);
+    d.intelligence = 1 + int(u % 5);
+    d.luck = 1 + int(u % 3);
+    d.hearts = int(u % 4);
+    d.croogls = k;
+    d.mana = int(u % 101);
+    d.remainingHP = 18.5f + float(u % 13);
+    d.debaf = u % 2 ? 1.0f : 0.95f;
+    d.playerLvl = 1 + int(u % 40);
+    d.lvlPrice = 10 + int(u % 500);
+    d.startReset = 1;
+    d.crooglsReceived = k;
+    d.rightAnswers = int(u % 1000);
+    d.mobsSlayed = int(u % 300);
+    d.bossesSlayed = int(u % 30);
+    d.comboDealt = int(u % 20);
+    d.damageDealt = 0.25f * float(u % 4096);
+    d.damageReceived = 0.5f * float(u % 2048);
+    d.dayNight = d.music = d.allSounds = d.weather = int(u / 2 % 2);
+    d.alfaItemBonus = int(u / 4 % 2);
+    d.bonusUpCount = 1 + int(u % 9);
+    d.latestStage = int(u % 36);
+    d.campainLvlsUp = 1;
+    return d;
+}

@@ -24,7 +24,7 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheLastRecordOrTheNext) {
     constexpr int kKills = 200;
     constexpr std::int32_t kPerChild = 10000;
     LoadScene();
-    SaveRecord(Record(0));
+    SaveRecord(PlayedRecord(0));
     std::int32_t saved = 0;
     std::mt19937 random(11);
     std::uniform_int_distribution<useconds_t> delay(0, 3000);
@@ -40,7 +40,7 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheLastRecordOrTheNext) {
             close(pipeEnds[0]);
             for (std::int32_t k = first; k < first + kPerChild; ++k) {
                 if (write(pipeEnds[1], &k, sizeof k) != sizeof k) break;
-                SaveRecord(Record(k));
+                SaveRecord(PlayedRecord(k));
             }
             _exit(1);
         }
@@ -61,11 +61,11 @@ TEST_F(SaveKillTest, AKilledSaveLeavesTheLastRecordOrTheNext) {
         log.Clear();
         LoadScene();
         const Data loaded = gameManager->data;
-        ASSERT_EQ(BitsOf(loaded), BitsOf(Record(loaded.sex))) << "kill " << kill;
-        ASSERT_TRUE(loaded.sex == saved || loaded.sex == saving)
-            << "kill " << kill << ": loaded " << loaded.sex << ", last saved " << saved;
+        ASSERT_EQ(BitsOf(loaded), BitsOf(PlayedRecord(loaded.croogls))) << "kill " << kill;
+        ASSERT_TRUE(loaded.croogls == saved || loaded.croogls == saving)
+            << "kill " << kill << ": loaded " << loaded.croogls << ", last saved " << saved;
         for (const LogLine& line : log.Lines()) ASSERT_NE(line.level, LogLevel::Error) << line.text;
-        saved = loaded.sex;
+        saved = loaded.croogls;
     }
     // The kills fell inside saves, not only between them, and inside saves
     // that began where a killed one left off.

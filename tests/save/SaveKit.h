@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/PlayerNotices.h"
 #include "state/SaveManager.h"
 #include "support/TempDir.h"
 
@@ -21,6 +22,7 @@ protected:
         ASSERT_TRUE(files) << error;
         services.log = &log;
         services.files = &*files;
+        services.notices = &notices;
     }
 
     // A fresh scene, as each stage start builds, through its creation
@@ -43,6 +45,7 @@ protected:
     TempDir dir;
     std::optional<krugl::Files> files;
     krugl::Log log;
+    krugl::PlayerNotices notices;
     krugl::Services services;
     krugl::Time time;
     std::unique_ptr<krugl::Scene> scene;

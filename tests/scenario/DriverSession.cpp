@@ -1,5 +1,6 @@
 #include "DriverSession.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,19 @@ DriverSession::~DriverSession() {
     if (to_) std::fclose(to_);  // the driver ends at the end of its input
     if (from_) std::fclose(from_);
     if (pid_ > 0) waitpid(pid_, nullptr, 0);
+}
+
+void DriverSession::SendOnly(const std::string& commands) {
+    if (!to_) return;
+    std::fputs(commands.c_str(), to_);
+    std::fflush(to_);
+}
+
+void DriverSession::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
 }
 
 std::string DriverSession::Send(const std::string& command) {

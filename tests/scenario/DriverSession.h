@@ -13,6 +13,10 @@ public:
 
     // The driver's one-line answer to `command`; "" once it has gone.
     std::string Send(const std::string& command);
+    // Sends commands without waiting for their answers.
+    void SendOnly(const std::string& commands);
+    // Ends the driver as a power cut or the system would: SIGKILL.
+    void Kill();
 
 private:
     int pid_ = -1;

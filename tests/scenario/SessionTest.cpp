@@ -70,7 +70,8 @@ TEST(Session, ALaterLaunchLoadsTheRecordAndKeepsTheStore) {
 TEST(Session, ADamagedSaveFallsBackToTheBackupAndKeepsTheProgress) {
     TempDir dir;
     ASSERT_EQ(RunDriver(dir.Path(), "setpref d_0_stage_001 int 88\nquit\n").exitCode, 0);
-    std::filesystem::copy_file(dir.File("data/Game.dat"), dir.File("data/Game.dat.bak"));
+    std::filesystem::copy_file(dir.File("data/Game.dat"), dir.File("data/Game.dat.bak"),
+                               std::filesystem::copy_options::overwrite_existing);
     std::ofstream(dir.File("data/Game.dat"), std::ios::trunc) << "not a save";
 
     const DriverRun run = RunDriver(dir.Path(), "state\nprefs\nlog\n");
