@@ -65,6 +65,7 @@ int RunDesktop(const Options& options) {
     std::unique_ptr<Game> game = Game::Boot(options.dataDir, seed, options.testMode, devices, &error);
     if (!game) {
         std::fprintf(stderr, "krugl: %s\n", error.c_str());
+        window.ShowMessage("Кругл", error);
         return 1;
     }
     if (const std::string missing = FindMissingAsset(*game->CurrentScene(), assetDir); !missing.empty()) {
@@ -77,6 +78,7 @@ int RunDesktop(const Options& options) {
     for (long long frame = 0; options.quitAfterFrames < 0 || frame < options.quitAfterFrames; ++frame) {
         const InputFrame input = window.Poll();
         if (input.quit) break;
+        if (input.background) game->SaveProgress();
         Dispatch(input, *game->CurrentScene());
 
         const Uint64 now = SDL_GetPerformanceCounter();
@@ -97,8 +99,9 @@ int RunDesktop(const Options& options) {
         const double budget = rate > 0 ? 1.0 / rate : 0.0;
         if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
     }
-    // All the player keeps is on disk once the game is gone: the store
-    // commits each write, the record is saved at its save points.
+    // What was earned since the last save point (loot picked up, the
+    // hit points) is kept too.
+    game->SaveProgress();
     game.reset();
     // The window, the sound device and the pictures are the system's to take
     // back at once; closing the sound device first would wait for its

@@ -97,6 +97,8 @@ void Scene::Frame() {
         if (o->ActiveInHierarchy()) o->animator->Update(dt, *o);
     weather_.Step(dt, VisualRandom());
     RemoveDestroyed();
+    ++framesRun_;
+    LookAtButtons(framesRun_ + 1);
 }
 
 void Scene::FixedSteps() {

@@ -117,6 +117,7 @@ public:
     // When the top-most of the input fields and ButtonAt's candidates under
     // the point is an active input field, focuses it (the others lose
     // focus and hear onEndEdit); else unfocuses all and presses ButtonAt.
+    // A button not ShownBeforeInput takes the tap and does nothing.
     bool PointerDown(Vec2 screenPoint);
     SceneObject* FocusedInput() const;
     // Enter in a field: the focused field hears onSubmit, then loses focus
@@ -127,6 +128,13 @@ public:
     // Digits and the minus belong to the field while one is focused.
     void TypeText(const std::string& utf8);
     void KeyDown(const std::string& key);
+    // Keys and taps reach a button that came into sight during a frame only
+    // once the next frame has run: they may have begun before it showed, and
+    // an Enter meant for what was there must not press a window that opened
+    // just then. What a press or an edit brings into sight takes the input
+    // that follows at once. The scene looks at its buttons after each frame
+    // and after each such handler.
+    bool ShownBeforeInput(const SceneObject& button) const;
     // True while a press or a pointer runs a button's action or a field's
     // onSubmit or onEndEdit.
     bool RunningInputHandler() const { return inputHandlers_ > 0; }
@@ -175,6 +183,9 @@ private:
     void ForgetObject(const SceneObject* object);
     void MarkDestroyed(SceneObject* object);
     void Unfocus(SceneObject* keep);
+    SceneObject* KeyTarget(const std::string& key) const;
+    void LookAtButtons(long long inputFrom);
+    class HandlerRun;
     void LogError(const std::string& text) const;
     Random& VisualRandom();
 
@@ -196,6 +207,7 @@ private:
     std::vector<SceneObject*> animated_, bodied_;
     float fixedCarry_ = 0;
     int inputHandlers_ = 0;
+    long long framesRun_ = 0;
 
     Actions actions_;
     Sequences sequences_;

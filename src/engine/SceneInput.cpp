@@ -24,18 +24,6 @@ SceneObject* TopMost(const std::vector<SceneObject*>& objects, Pick pick) {
     return best;
 }
 
-// Counts a handler the scene runs for its input while it runs.
-class HandlerRun {
-public:
-    explicit HandlerRun(int& running) : running_(running) { ++running_; }
-    ~HandlerRun() { --running_; }
-    HandlerRun(const HandlerRun&) = delete;
-    HandlerRun& operator=(const HandlerRun&) = delete;
-
-private:
-    int& running_;
-};
-
 bool Visible(const SceneObject& o) {
     const auto fade = o.material.find("_Fade");
     const float faded = fade == o.material.end() ? 1 : fade->second;
@@ -54,6 +42,21 @@ SceneObject* PointerTarget(const Scene& scene, Vec2 point, bool fields) {
 
 }  // namespace
 
+// Counts a handler the scene runs for its input while it runs; what the
+// outermost one brought into sight is there for the next input.
+class Scene::HandlerRun {
+public:
+    explicit HandlerRun(Scene& scene) : scene_(scene) { ++scene_.inputHandlers_; }
+    ~HandlerRun() {
+        if (--scene_.inputHandlers_ == 0) scene_.LookAtButtons(scene_.framesRun_);
+    }
+    HandlerRun(const HandlerRun&) = delete;
+    HandlerRun& operator=(const HandlerRun&) = delete;
+
+private:
+    Scene& scene_;
+};
+
 bool Scene::Pressable(const SceneObject& object) {
     return object.button && object.button->interactable && Visible(object);
 }
@@ -67,7 +70,7 @@ bool Scene::Press(SceneObject& object) {
         return false;
     }
     if (object.animator) object.animator->Play("Pressed");
-    HandlerRun run(inputHandlers_);
+    HandlerRun run(*this);
     return actions_.Invoke(action);
 }
 
@@ -87,10 +90,26 @@ bool Scene::PressAction(const std::string& boundAction) {
 }
 
 bool Scene::PressKey(const std::string& key) {
-    if (key.empty()) return false;
-    SceneObject* button =
-        TopMost(objectList_, [&](const SceneObject& o) { return o.button && o.button->key == key && Reachable(o); });
+    SceneObject* button = KeyTarget(key);
     return button != nullptr && Press(*button);
+}
+
+SceneObject* Scene::KeyTarget(const std::string& key) const {
+    return TopMost(objectList_, [&](const SceneObject& o) { return o.button && o.button->HasKey(key) && Reachable(o); });
+}
+
+bool Scene::ShownBeforeInput(const SceneObject& button) const {
+    return !button.button || button.button->inputFromFrame <= framesRun_;
+}
+
+void Scene::LookAtButtons(long long inputFrom) {
+    for (SceneObject* o : objectList_) {
+        if (!o->button) continue;
+        Button& button = *o->button;
+        const bool shown = Visible(*o);
+        if (shown && button.hiddenAtLastLook) button.inputFromFrame = inputFrom;
+        button.hiddenAtLastLook = !shown;
+    }
 }
 
 SceneObject* Scene::ButtonAt(Vec2 screenPoint) const {
@@ -100,6 +119,7 @@ SceneObject* Scene::ButtonAt(Vec2 screenPoint) const {
 
 bool Scene::PointerDown(Vec2 screenPoint) {
     SceneObject* top = PointerTarget(*this, screenPoint, true);
+    if (top != nullptr && !ShownBeforeInput(*top)) return false;
     if (top != nullptr && top->input) {
         Unfocus(top);
         top->input->focused = true;
@@ -115,14 +135,14 @@ void Scene::Unfocus(SceneObject* keep) {
         SceneObject* o = objectList_[i];
         if (o == keep || !o->input || !o->input->focused) continue;
         o->input->focused = false;
-        HandlerRun run(inputHandlers_);
+        HandlerRun run(*this);
         if (o->input->onEndEdit) o->input->onEndEdit(std::string(o->input->text));
     }
 }
 
 void Scene::EndEdit() {
     if (SceneObject* field = FocusedInput(); field && field->input->onSubmit) {
-        HandlerRun run(inputHandlers_);
+        HandlerRun run(*this);
         field->input->onSubmit(std::string(field->input->text));
     }
     Unfocus(nullptr);
@@ -137,7 +157,8 @@ void Scene::KeyDown(const std::string& key) {
     const bool typed = key == "-" || (key.size() == 1 && key[0] >= '0' && key[0] <= '9');
     if (field && key == "Backspace") field->input->Backspace();
     else if (field && key == "Return") EndEdit();
-    else if (!field || !typed) PressKey(key);
+    else if (field && typed) return;
+    else if (SceneObject* button = KeyTarget(key); button && ShownBeforeInput(*button)) Press(*button);
 }
 
 SceneObject* Scene::FocusedInput() const {

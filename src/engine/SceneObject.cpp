@@ -7,6 +7,16 @@
 
 namespace krugl {
 
+bool Button::HasKey(const std::string& name) const {
+    if (name.empty()) return false;
+    for (std::size_t at = 0; at < key.size();) {
+        const std::size_t end = std::min(key.find(' ', at), key.size());
+        if (key.compare(at, end - at, name) == 0) return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 
 SceneObject::~SceneObject() = default;

@@ -69,7 +69,14 @@ struct Button {
     Color disabledColor{0.75f, 0.75f, 0.75f, 0.6f};
     std::string overrideImage;  // shown instead of the sprite when set
     std::string action;         // e.g. "MathManager.EnterNumber(7)"
-    std::string key;            // keyboard key that presses it, e.g. "7", "Return"
+    // Keyboard keys that press it, apart by spaces: "7", "Return Escape".
+    std::string key;
+    // Kept by the scene: a key or tap acts on the button from this frame
+    // on, so one that began before the button came into sight misses it.
+    long long inputFromFrame = 0;
+    bool hiddenAtLastLook = false;
+
+    bool HasKey(const std::string& name) const;
 };
 
 // Setting `isOn` through Set() fires the handler, also from code.

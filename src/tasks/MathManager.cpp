@@ -8,9 +8,13 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Hit.h"
+#include "battle/Monster.h"
 #include "engine/Animator.h"
+#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "ui/AudioManager.h"
+#include "ui/BattleScreen.h"
+#include "ui/Style.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -20,8 +24,16 @@
 namespace krugl {
 namespace {
 
+constexpr const char* kRestingToMonster = "Передышка: шагаем к монстру";
+constexpr const char* kRestingToPortal = "Передышка: шагаем к порталу";
+
 int DecimalDigits(int value) {
     return int(std::to_string(std::abs(std::int64_t(value))).size());
+}
+
+void TintWithChildren(SceneObject& object, Color tint) {
+    object.tint = tint;
+    for (SceneObject* child : object.Children()) TintWithChildren(*child, tint);
 }
 
 }  // namespace
@@ -40,16 +52,32 @@ void MathManager::Start() {
     gameManager = scene().Find<GameManager>();
     gameSettings = scene().Find<GameSettings>();
     testPanel = scene().Find<NotMainGameStaff>();
+    monster = scene().Find<Monster>();
     task = scene().FindObject("TaskText");
     answerText = scene().FindObject("AnswerText");
+    pad = scene().FindObject(kPadName);
+    padRestHint = scene().FindObject(kPadRestHintName);
     diff = gameSettings->difLvl;
     if (diff < 0 || diff >= kDifficulties) {
         services().log->Debug("Нет такой Сложности");
         diff = 0;
     }
     BuildBaseNumbers();
-    ShowAnswer();
+    ShowPadResting(monster == nullptr || !monster->engaged);
     MathTaskRightWorld();
+}
+
+void MathManager::Update(float) {
+    const bool resting = monster == nullptr || !monster->engaged;
+    if (resting != _padResting) ShowPadResting(resting);
+}
+
+void MathManager::ShowPadResting(bool resting) {
+    _padResting = resting;
+    if (pad) TintWithChildren(*pad, resting ? style::kRestingPad : style::kWhite);
+    const bool toPortal = monster && monster->mobClass == Monster::kPortal;
+    SetText(padRestHint, toPortal ? kRestingToPortal : kRestingToMonster);
+    ShowAnswer();
 }
 
 void MathManager::BuildBaseNumbers() {
@@ -162,7 +190,9 @@ void MathManager::ClearAnswer() {
 std::string MathManager::ShownAnswer() const { return (_minus ? "-" : "") + _fullAnswer; }
 
 void MathManager::ShowAnswer() {
-    if (answerText && answerText->text) answerText->text->text = ShownAnswer();
+    const std::string shown = ShownAnswer();
+    SetText(answerText, shown);
+    Show(padRestHint, _padResting && shown.empty());
 }
 
 // Left to right: the first number, then each "+" or "-" and the next

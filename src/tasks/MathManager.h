@@ -10,12 +10,15 @@ class Damage;
 class GameManager;
 class GameSettings;
 class Hit;
+class Monster;
 class NotMainGameStaff;
 class SceneObject;
 
 // The arithmetic task of the fight: builds a task for the current world,
 // takes the answer typed on the number pad, checks it against the task's
 // evaluated formula and hands the verdict to the answer resolution.
+// While no monster stands before the player no answer counts, and the pad
+// shows it: its keys rest dimmed and the empty answer box says why.
 class MathManager final : public Component {
 public:
     static constexpr int kSignButton = 10;
@@ -23,6 +26,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update(float dt) override;
 
     void MathTaskRightWorld();
     void EnterNumber(int number);
@@ -76,9 +80,14 @@ private:
     void ShowTask(const std::string& shown, const std::string& compact);
     void AnswerChecked();
     void ShowAnswer();
+    void ShowPadResting(bool resting);
 
     GameSettings* gameSettings = nullptr;
     NotMainGameStaff* testPanel = nullptr;
+    Monster* monster = nullptr;
+    SceneObject* pad = nullptr;
+    SceneObject* padRestHint = nullptr;
+    bool _padResting = false;
     std::string _fullAnswer;
     bool _minus = false;
     int _buttonPressesCount = 0;

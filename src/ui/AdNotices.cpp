@@ -31,7 +31,7 @@ void BuildNotice(Scene& scene, const Notice& notice) {
     MakeText(scene, name + "Text", notice.text, {0, -16}, {380, 110}, style::kTextSmall, style::kInk, kNoticeZ + 2,
              &panel);
     MakeCaptionButton(scene, name + "Close", "Хорошо", {0, 100}, {240, 68}, style::kCheck, notice.closeAction,
-                      "Escape", panel, kNoticeZ + 2);
+                      "Return Escape", panel, kNoticeZ + 2);
 }
 
 }  // namespace

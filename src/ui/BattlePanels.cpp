@@ -23,7 +23,7 @@ constexpr float kSpellRowY = 494;
 constexpr float kSpellButtonSize = 56;
 
 void BuildMobPanel(Scene& scene) {
-    SceneObject& panel = MakePanel(scene, "MobPanel", {392, 258}, {272, 72}, style::kPanel, 18, kPanelZ);
+    SceneObject& panel = MakePanel(scene, "MobPanel", {392, 266}, {272, 72}, style::kPanel, 18, kPanelZ);
     panel.shape->shadow = true;
     MakeText(scene, "MobNameText", "", {0, -20}, {256, 26}, 22, style::kWhite, kPanelZ + 1, &panel)
         .text->shrinkToFit = true;

@@ -60,12 +60,14 @@ constexpr float kPadLeft = 12, kPadTop = 728;
 constexpr float kKeyWidth = 96, kKeyHeight = 68, kKeyGap = 9, kRowGap = 8;
 
 void BuildPad(Scene& scene) {
+    SceneObject& pad = scene.CreateObject(kPadName);
+    pad.space = Space::Screen;
     for (const PadKey& k : kPad) {
         const float width = k.span * kKeyWidth + (k.span - 1) * kKeyGap;
         const Vec2 centre{kPadLeft + k.column * (kKeyWidth + kKeyGap) + width / 2,
                           kPadTop + k.row * (kKeyHeight + kRowGap) + kKeyHeight / 2};
         SceneObject& button = MakeButton(scene, k.name, centre, {width, kKeyHeight}, k.face, k.action, k.key,
-                                         kHudZ);
+                                         kHudZ, &pad);
         if (*k.label)
             MakeText(scene, std::string(k.name) + "Label", k.label, {0, -2}, {width, kKeyHeight}, 40,
                      style::kInk, kHudZ + 1, &button);
@@ -96,7 +98,7 @@ void BuildHud(Scene& scene) {
 }
 
 void BuildBattleLog(Scene& scene) {
-    MakePanel(scene, "BattleLog", {270, 168}, {516, 132}, style::kPanelSoft, 18, kHudZ);
+    MakePanel(scene, "BattleLog", {270, kBattleLogY}, {516, 132}, style::kPanelSoft, 18, kHudZ);
     for (int kind = 0; kind < 5; ++kind) {
         const Color colour = kLogLineColours[kind];
         scene.AddTemplate("BattleLogLine" + std::to_string(kind), [colour](Scene& s, SceneObject* parent) -> SceneObject& {
@@ -111,7 +113,7 @@ void BuildBattleLog(Scene& scene) {
 // The world and the stage, shown as a battle begins over the still empty
 // log.
 void BuildStageBanner(Scene& scene) {
-    SceneObject& banner = MakePanel(scene, "StageBanner", {270, 168}, {300, 96}, style::kPanel, 22, kHudZ + 2);
+    SceneObject& banner = MakePanel(scene, "StageBanner", {270, kBattleLogY}, {300, 96}, style::kPanel, 22, kHudZ + 2);
     banner.shape->outline = style::kGold;
     banner.shape->outlineWidth = 3;
     MakeText(scene, "StageBannerWorld", "", {0, -22}, {280, 28}, style::kTextSmall, style::kGold, kHudZ + 3, &banner);
@@ -144,6 +146,11 @@ void BuildTaskAndAnswer(Scene& scene) {
     answer.shape->outline = style::kInk;
     answer.shape->outlineWidth = 3;
     MakeText(scene, "AnswerText", "", {270, 682}, {290, 60}, 44, style::kInk, kHudZ + 1);
+    SceneObject& rest = MakeText(scene, kPadRestHintName, "", {270, 682}, {276, 56}, style::kTextSmall,
+                                 style::kRestHint, kHudZ + 1);
+    rest.text->bold = false;
+    rest.text->shrinkToFit = true;
+    rest.active = false;
 }
 
 // The developer's test panel, shown in test mode only: the right answer

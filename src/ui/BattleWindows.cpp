@@ -75,10 +75,14 @@ void BuildEndWindow(Scene& scene) {
     SceneObject& panel = MakeWindow(scene, "EndWindow", {460, 640});
     BuildEndResult(scene, panel);
     BuildEndHealth(scene, panel);
-    SceneObject& twice = MakeCaptionButton(scene, "DoubleCrooglsButton", "Удвоить за рекламу", {0, 44}, {340, 52},
+    SceneObject& twice = MakeCaptionButton(scene, "DoubleCrooglsButton", "Удвоить за рекламу", {0, 44}, {380, 56},
                                            style::kDigit, "RewardedAdMob.ShowRewardedAd(3)", "", panel);
-    scene.FindObject("DoubleCrooglsButtonLabel")->transform.position.x = 18;
-    MakeIcon(scene, "DoubleCrooglsIcon", "icon_croogl.svg", {-136, 0}, 34, kWindowZ + 3, &twice);
+    MakeIcon(scene, "DoubleCrooglsIcon", "icon_croogl.svg", {-158, 0}, 34, kWindowZ + 3, &twice);
+    // The caption keeps to the right of the croogl, on one line.
+    SceneObject& caption = *scene.FindObject("DoubleCrooglsButtonLabel");
+    caption.transform.position.x = 20;
+    caption.text->box.x = 308;
+    caption.text->shrinkToFit = true;
     twice.button->interactable = false;
     SceneObject& offer = BuildDebuffOffer(scene, panel);
     offer.transform.position.y = 118;
@@ -102,6 +106,9 @@ void BuildContinueWindow(Scene& scene) {
              style::kTextSmall, style::kInk, kWindowZ + 2, &panel);
     MakeCaptionButton(scene, "ContinueAdButton", "Продолжить за рекламу", {0, 30}, {340, 72}, style::kDigit,
                       "RewardedAdMob.ShowRewardedAd(2)", "Return", panel);
+    Text& adCaption = *scene.FindObject("ContinueAdButtonLabel")->text;
+    adCaption.box.x = 316;
+    adCaption.shrinkToFit = true;
     SceneObject& buy = MakeCaptionButton(scene, "ContinueBuyButton", "Продолжить за " + std::to_string(kContinuePrice),
                                          {0, 30}, {340, 72}, style::kSign,
                                          "GameManager.BuyGameContinue(" + std::to_string(kContinuePrice) + ")",

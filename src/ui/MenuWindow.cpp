@@ -70,6 +70,7 @@ void BuildMenuButtons(Scene& scene, SceneObject& panel) {
     SceneObject& upgrades = MakeCaptionButton(scene, "MenuUpgradesButton", "Вечные бонусы", {0, 246}, {340, 70},
                                               style::kDigit, "UIManager.ShowOrCloseBonusPurchase", "", panel, kZ);
     MakeIcon(scene, "MenuUpgradesIcon", "icon_star_badge.svg", {-140, 0}, 46, kZ + 2, &upgrades);
+    scene.FindObject("MenuUpgradesButtonLabel")->transform.position.x = 14;  // clear of the badge
     Marker(scene, "UpgradesMarker", {160, -30}, upgrades, kZ + 3);
     upgrades.active = false;
 }

@@ -52,7 +52,7 @@ void BuildNameWindow(Scene& scene) {
     BuildSexChoice(scene, panel, "She", "Она", "UIManager.SetSexShe", -110);
     BuildSexChoice(scene, panel, "He", "Он", "UIManager.SetSexHe", 110);
     MakeCaptionButton(scene, "NameDoneButton", "Готово", {0, 236}, {280, 70}, style::kCheck,
-                      "UIManager.ShowOrCloseChangeNameAndSex", "Return", panel, kZ);
+                      "UIManager.NameDone", "Return", panel, kZ);
 }
 
 }  // namespace krugl

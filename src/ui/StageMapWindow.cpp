@@ -152,6 +152,9 @@ void BuildFooter(Scene& scene, SceneObject& panel) {
 
 void BuildStageMapWindow(Scene& scene) {
     SceneObject& panel = MakeWindow(scene, "CampaignWindow", {516, 800}, kMapZ);
+    // A screen of its own, as the menu is: nothing of the battle shows
+    // between the map and the bottom bar.
+    scene.FindObject("CampaignWindow")->shape->fill = style::kDesk;
     BuildHeader(scene, panel);
     for (int world = 0; world < 2; ++world) BuildScenery(scene, world, panel);
     for (int stage = 0; stage < 2 * kWorldStages; ++stage) BuildStageButton(scene, stage, panel);

@@ -8,6 +8,7 @@
 #include "engine/Animator.h"
 #include "engine/Scene.h"
 #include "ui/Animations.h"
+#include "ui/BattleScreen.h"
 #include "ui/StoryTexts.h"
 #include "ui/Style.h"
 #include "ui/Widgets.h"
@@ -20,6 +21,11 @@ namespace {
 constexpr int kMonologueZ = 30;
 constexpr int kGodsZ = 20;
 constexpr int kCheerZ = kWindowZ + 6;
+
+// The player's words keep clear of the portrait's ring on their left.
+constexpr Vec2 kMonologueRingAt{-190, -46};
+constexpr float kMonologueRingSize = 112;
+constexpr Vec2 kMonologueTextAt{61, -36}, kMonologueTextBox{362, 180};
 
 constexpr Color kCrooglGlow = Color::Rgb(255, 176, 40);
 constexpr Color kCrooglBadge = Color::Rgb(255, 243, 200);
@@ -39,8 +45,8 @@ const char* GroupName(MonologueGroup group) {
 void BuildMonologueGroup(Scene& scene, MonologueGroup group, std::span<const MonologueText> texts,
                          SceneObject& panel, SceneObject& button) {
     for (int i = 0; i < int(texts.size()); ++i) {
-        SceneObject& text = MakeText(scene, MonologueTextName(group, i), texts[i].text, {54, -36}, {388, 180}, 21,
-                                     style::kInk, kMonologueZ + 1, &panel, Align::Left);
+        SceneObject& text = MakeText(scene, MonologueTextName(group, i), texts[i].text, kMonologueTextAt,
+                                     kMonologueTextBox, 21, style::kInk, kMonologueZ + 1, &panel, Align::Left);
         text.active = false;
         SceneObject& caption = MakeText(scene, MonologueCaptionName(group, i), texts[i].caption, {0, -1},
                                         button.shape->size, 24, style::kInk, kMonologueZ + 3, &button);
@@ -57,7 +63,8 @@ void BuildMonologue(Scene& scene) {
     panel.shape->shadow = true;
     panel.blocksPointer = true;
     panel.AddAnimator().SetController(PanelAnimations());
-    SceneObject& ring = MakePanel(scene, "PlayerMonologueRing", {-190, -46}, {112, 112}, style::kGold, 56,
+    SceneObject& ring = MakePanel(scene, "PlayerMonologueRing", kMonologueRingAt,
+                                  {kMonologueRingSize, kMonologueRingSize}, style::kGold, kMonologueRingSize / 2,
                                   kMonologueZ + 1, &panel);
     ring.shape->kind = Shape::Circle;
     MakeIcon(scene, kMonologuePortrait, "portrait_she.svg", {0, 0}, 104, kMonologueZ + 2, &ring);
@@ -115,9 +122,9 @@ void BuildSpeaker(Scene& scene, const SpeakerLook& look, int z, SceneObject* par
 
 // Over the battle log: Croogl from the left, Lgoork from the right.
 void BuildGodsInBattle(Scene& scene) {
-    BuildSpeaker(scene, {kCrooglInBattle, "god_croogl.svg", kCrooglGlow, kCrooglBadge, {302, 168}, {432, 104}, -222, 24}, kGodsZ,
+    BuildSpeaker(scene, {kCrooglInBattle, "god_croogl.svg", kCrooglGlow, kCrooglBadge, {302, kBattleLogY}, {432, 104}, -222, 24}, kGodsZ,
                  nullptr);
-    BuildSpeaker(scene, {kLgoorkInBattle, "god_lgoork.svg", kLgoorkGlow, kLgoorkBadge, {238, 168}, {432, 104}, 222, 24}, kGodsZ,
+    BuildSpeaker(scene, {kLgoorkInBattle, "god_lgoork.svg", kLgoorkGlow, kLgoorkBadge, {238, kBattleLogY}, {432, 104}, 222, 24}, kGodsZ,
                  nullptr);
 }
 

@@ -23,6 +23,9 @@ inline constexpr Color kHpPlayer = Color::Rgb(110, 220, 120);
 inline constexpr Color kBackdrop = Color::Rgb(20, 12, 40, 0.55f);
 inline constexpr Color kClearDark = Color::Rgb(200, 60, 60);
 inline constexpr Color kLocked = Color::Rgb(90, 80, 120, 0.75f);
+// The number pad while no monster stands before the player.
+inline constexpr Color kRestingPad = Color::Rgb(150, 140, 175);
+inline constexpr Color kRestHint = Color::Rgb(45, 36, 71, 0.6f);
 
 // The hearts, wherever they are shown.
 inline constexpr const char* kFullHeart = "icon_heart.svg";

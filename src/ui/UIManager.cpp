@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
+#include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
 #include "ui/AudioManager.h"
 #include "ui/BtnSound.h"
@@ -114,6 +115,7 @@ void UIManager::BindWindowButtons() {
         {"UIManager.ShowOrCloseBonusPurchase", [this] { ShowOrCloseBonusPurchase(); }},
         {"UIManager.ShowOrCloseChangeNameAndSex", [this] { ShowOrCloseChangeNameAndSex(); }},
         {"UIManager.SetName", [this] { SetName(); }},
+        {"UIManager.NameDone", [this] { NameDone(); }},
         {"UIManager.SetSexHe", [this] { SetSexHe(); }},
         {"UIManager.SetSexShe", [this] { SetSexShe(); }},
     };
@@ -231,9 +233,13 @@ void UIManager::ShowOrCloseMenuWindow() {
     WritePenaltyText("DebafText");
     SetPlayerUIImage();
     updateParametersMenu();
-    // The session ends here: nothing of it stays paused.
+    // The session ends here: nothing of it stays paused, and what it
+    // earned so far (the loot shown in the menu) is saved.
+    const bool leftBattle = gameSettings->gameSessionStarted;
     gameSettings->gameSessionStarted = false;
     gameSettings->ResumeAll();
+    if (leftBattle)
+        if (auto* save = scene().Find<SaveManager>()) save->Save();
     OpenWindowAndStopInGameActivity(kMenu);
     Highlight(0);
     ClearMarkerOnOpen(6, keys::MenuWin);

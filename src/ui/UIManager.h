@@ -67,6 +67,8 @@ public:
     // The name and the sex.
     void ShowOrCloseChangeNameAndSex();
     void SetName();
+    // The window's "Готово": what is typed is kept before it closes.
+    void NameDone();
     void SetSexHe();
     void SetSexShe();
     static bool NameAllowed(const std::string& name);
@@ -136,6 +138,7 @@ private:
     void ShowMenuBackground(bool shown);
     void FootSteps(bool playing);
     void UpdateNameField();
+    bool ApplyTypedName();
     void SetSex(int sex);
     void ShowSexChoice();
 

@@ -5,6 +5,7 @@
 #include "battle/Player.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
+#include "state/PlayerNameRule.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/UIManager.h"
@@ -12,18 +13,11 @@
 namespace krugl {
 namespace {
 
-constexpr int kShortestName = 2, kLongestName = 13;
 constexpr const char* kNameLinePrefix = "   ";
 
 }  // namespace
 
-// A name is 2 to 13 typed characters, none of them a control character
-// or a line break: it is shown in one line and reaches notification
-// titles.
-bool UIManager::NameAllowed(const std::string& name) {
-    const int length = InputField::CharacterCount(name);
-    return length >= kShortestName && length <= kLongestName && InputField::AllTypable(name);
-}
+bool UIManager::NameAllowed(const std::string& name) { return PlayerNameAllowed(name); }
 
 void UIManager::ShowOrCloseChangeNameAndSex() {
     Prefs& prefs = *services().prefs;
@@ -47,12 +41,22 @@ void UIManager::ShowOrCloseChangeNameAndSex() {
     if (Read(prefs, keys::FirstNameChangeOpen) == 0) Write(prefs, keys::FirstNameChangeOpen, 1);
 }
 
-void UIManager::SetName() {
-    if (nameInput_ == nullptr || !nameInput_->input) return;
+void UIManager::SetName() { ApplyTypedName(); }
+
+// A typed name that is refused keeps the window open with its warning;
+// nothing typed, or a name taken, lets it close.
+void UIManager::NameDone() {
+    const bool typed = nameInput_ && nameInput_->input && !nameInput_->input->text.empty();
+    if (typed && !ApplyTypedName()) return;
+    ShowOrCloseChangeNameAndSex();
+}
+
+bool UIManager::ApplyTypedName() {
+    if (nameInput_ == nullptr || !nameInput_->input) return false;
     const std::string name = nameInput_->input->text;
     if (!NameAllowed(name)) {
         Show(scene().FindObject("WrongNameText"), true);
-        return;
+        return false;
     }
     Show(scene().FindObject("WrongNameText"), false);
     Write(*services().prefs, keys::PlayerName, name);
@@ -61,6 +65,7 @@ void UIManager::SetName() {
     SetText(scene().FindObject("MenuNameText"), name);
     gameManager->playerName = name;
     nameInput_->input->text.clear();
+    return true;
 }
 
 void UIManager::SetSexHe() { SetSex(1); }

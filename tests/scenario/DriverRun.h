@@ -13,6 +13,8 @@ struct DriverRun {
     std::string LineWith(const std::string& fragment) const;
 };
 
+std::string Repeat(const std::string& commands, int times);
+
 // Script lines that mark every story event as seen, so that stage starts
 // and kills lead straight into the walk; a script starts with them. They
 // come after the first frame: a new record's first start empties the
@@ -27,12 +29,16 @@ inline const std::string kStorySeen =
     "setpref CrooglsAndLgoorkSpeach int 1\n";
 inline constexpr std::size_t kStorySeenAnswers = 6;  // its "ok" lines
 
+// A second death's worth of play: the first monsters slain, then the
+// timer left to run out until the continue offer opens.
+inline const std::string kDieWithAChance = kStorySeen + "setpref PlayerDeathsCount int 1\nwait 3\n" +
+                                           Repeat("answer right\nwait 1\n", 9) + "wait 400\n";
+
 DriverRun RunDriver(const std::string& root, const std::string& script,
                     const std::string& extraArgs = "");
 
 // Reading the driver's answers.
 bool Shows(const std::string& line, const std::string& fragment);
-std::string Repeat(const std::string& commands, int times);
 // The whole number after "name": in a JSON line; -1 when it is not there.
 long Number(const std::string& line, const std::string& name);
 // The `state` answers, in order.

@@ -66,9 +66,6 @@ TEST(MenuFlow, AStageEndsInItsWindowTheNextStartsByItsButtonAndALaterLaunchOpens
 
 // Two monsters slain, then the third strikes until the last heart goes
 // (the death is not the player's first): the continue is offered.
-const std::string kDieWithAChance = kStorySeen + "setpref PlayerDeathsCount int 1\nwait 3\n" +
-                                    Repeat("answer right\nwait 1\n", 9) + "wait 400\n";
-
 TEST(MenuFlow, AContinuePaidByAWatchedAdvertFightsOnWithFourteenSeconds) {
     TempDir dir;
     const DriverRun run = RunDriver(dir.Path(), kDieWithAChance +

@@ -52,8 +52,12 @@ bool Near(Rgb c, Rgb want) {
 
 TEST(Screenshot, BattleScreenShowsPadTimerAndTexts) {
     TempDir dir;
-    const DriverRun run = RunDriver(dir.Path(),
-                                    "frames 3\n"
+    // At the monster (before it the pad rests, dimmed); an answer has
+    // filled the timer again.
+    const DriverRun run = RunDriver(dir.Path(), kStorySeen +
+                                    "wait 5\n"
+                                    "answer wrong\n"
+                                    "wait 1\n"
                                     "screenshot " + dir.File("empty.png") + "\n"
                                     "type 7\n"
                                     "frames 30\n"

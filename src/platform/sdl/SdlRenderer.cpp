@@ -6,6 +6,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace krugl {
 namespace {
@@ -163,9 +164,7 @@ void SdlRenderer::PresentToWindow() {
     SDL_RenderFlush(renderer_);
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
-    const float scale = std::min(float(screen->w) / kScreenWidth, float(screen->h) / kScreenHeight);
-    const int w = std::max(1, int(kScreenWidth * scale)), h = std::max(1, int(kScreenHeight * scale));
-    SDL_Rect dst{(screen->w - w) / 2, (screen->h - h) / 2, w, h};
+    SDL_Rect dst = SdlWindow::FrameRect(screen->w, screen->h);
     // Only the bars beside or above and below the frame.
     const Uint32 bar = SDL_MapRGB(screen->format, kLetterbox.r, kLetterbox.g, kLetterbox.b);
     const SDL_Rect bars[] = {{0, 0, dst.x, screen->h},

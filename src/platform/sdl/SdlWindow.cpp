@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Screen.h"
@@ -43,11 +44,19 @@ bool SdlWindow::DisplayAvailable(std::string* why) {
 #endif
 }
 
+SDL_Rect SdlWindow::FrameRect(int windowWidth, int windowHeight) {
+    const int w = std::max(windowWidth, 1), h = std::max(windowHeight, 1);
+    const float scale = std::min(float(w) / kScreenWidth, float(h) / kScreenHeight);
+    const int frameWidth = std::clamp(int(std::lround(kScreenWidth * scale)), 1, w);
+    const int frameHeight = std::clamp(int(std::lround(kScreenHeight * scale)), 1, h);
+    return {(w - frameWidth) / 2, (h - frameHeight) / 2, frameWidth, frameHeight};
+}
+
 Vec2 SdlWindow::WindowToLogical(Vec2 normalised, int windowWidth, int windowHeight) {
+    const SDL_Rect frame = FrameRect(windowWidth, windowHeight);
     const float w = float(std::max(windowWidth, 1)), h = float(std::max(windowHeight, 1));
-    const float scale = std::min(w / kScreenWidth, h / kScreenHeight);
-    const float left = (w - kScreenWidth * scale) / 2, top = (h - kScreenHeight * scale) / 2;
-    return {(normalised.x * w - left) / scale, (normalised.y * h - top) / scale};
+    return {(normalised.x * w - float(frame.x)) * kScreenWidth / float(frame.w),
+            (normalised.y * h - float(frame.y)) * kScreenHeight / float(frame.h)};
 }
 
 const char* SdlWindow::KeyName(SDL_Keycode key) {
@@ -88,8 +97,16 @@ SdlWindow::~SdlWindow() {
 
 void SdlWindow::ToggleFullscreen() {
     if (!window_) return;
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) == 0) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    // Back from full screen SDL may go on reporting the screen's size (X11
+    // does), and the frame would be drawn for a window no longer there:
+    // its right side and its bottom bar cut off.
+    if (windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
 }
 
 // A renderer with a logical size has already turned mouse positions into
@@ -99,6 +116,10 @@ Vec2 SdlWindow::MouseToLogical(int x, int y) const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     return WindowToLogical({float(x) / float(std::max(w, 1)), float(y) / float(std::max(h, 1))}, w, h);
+}
+
+void SdlWindow::ShowMessage(const std::string& title, const std::string& text) const {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
 }
 
 InputFrame SdlWindow::Poll() {
@@ -132,6 +153,11 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
             break;
         }
         case SDL_TEXTINPUT: frame.texts.emplace_back(event.text.text); break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_TERMINATING: frame.background = true; break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) frame.background = true;
+            break;
         default: break;
     }
 }

@@ -11,6 +11,7 @@ namespace krugl {
 // What the player did since the last poll.
 struct InputFrame {
     bool quit = false;
+    bool background = false;  // the game went to the background or was minimised
     std::vector<Vec2> pointerDowns;  // logical 540x960 pixels
     std::vector<std::string> keys;   // "0".."9", "-", "Backspace", "Return", "Escape", "F11"
     std::vector<std::string> texts;  // typed UTF-8 text
@@ -23,6 +24,12 @@ public:
     // Whether a window can be opened at all, asked before SDL starts; when
     // not, `why` gets one line telling the player.
     static bool DisplayAvailable(std::string* why);
+    // A message box over the window, for what stops the game before it can
+    // show anything of its own; waits for the player's OK.
+    void ShowMessage(const std::string& title, const std::string& text) const;
+    // Where the 540x960 screen is drawn in a window (or its surface) of
+    // this size: as large as fits at 9:16, centred, the rest bars.
+    static SDL_Rect FrameRect(int windowWidth, int windowHeight);
     // A point in normalised window coordinates (0..1) to logical pixels of
     // the letterboxed 540x960 screen in a window of this size.
     static Vec2 WindowToLogical(Vec2 normalised, int windowWidth, int windowHeight);
@@ -39,12 +46,14 @@ public:
     const std::string& Error() const { return error_; }  // empty when the window is open
 
     InputFrame Poll();
+    // Full screen and back to the window's size before it.
     void ToggleFullscreen();
 
 private:
     void OnEvent(const SDL_Event& event, InputFrame& frame);
 
     SDL_Window* window_ = nullptr;
+    int windowedWidth_ = 0, windowedHeight_ = 0;
     bool video_ = false;
     std::string error_;
 };
