@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/Assets.h"
-#include "app/Game.h"
+#include "game/Game.h"
 #include "battle/GameManager.h"
 #include "engine/Scene.h"
 #include "platform/Clock.h"

@@ -61,6 +61,7 @@ struct SaveScene {
         scene = std::make_unique<Scene>("Game", services, time);
         gameManager = &scene->Add<GameManager>();
         saveManager = &scene->Add<SaveManager>();
+        saveManager->UseRecord(&gameManager->data);
         scene->RunCreation();
         gameManager->data = PlayedRecord();
         saveManager->Save();

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Game.h"
+#include "game/Game.h"
 #include "battle/GameSettings.h"
 #include "battle/Hit.h"
 #include "engine/Scene.h"

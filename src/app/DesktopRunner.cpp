@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "app/Assets.h"
-#include "app/Game.h"
+#include "game/Game.h"
 #include "engine/Scene.h"
 #include "platform/Clock.h"
 #include "platform/Ads.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/Game.h"
+#include "game/Game.h"
 #include "app/Options.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"

@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "battle/GameManager.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "platform/PlayerNotices.h"
@@ -41,12 +40,12 @@ std::string WhyNotARecord(const std::string& bytes) {
 }  // namespace
 
 void SaveManager::Awake() {
-    if (record_ == nullptr)
-        if (auto* game = scene().Find<GameManager>()) record_ = &game->data;
+    if (record_ == nullptr) services().log->Error(kLoadError + "нет записи, в которую читать");
     Load();
 }
 
 void SaveManager::Save() {
+    if (record_ == nullptr) return;
     std::string bytes;
     try {
         bytes = EncodeData(*record_);
@@ -91,6 +90,7 @@ bool SaveManager::Store(const std::string& bytes, std::string* error) const {
 }
 
 void SaveManager::Load() {
+    if (record_ == nullptr) return;
     bool failed = false;
     for (const std::string& name : {kSaveFile, kBackupFile, kTempFile}) {
         const Outcome outcome = LoadFrom(name);

@@ -8,9 +8,9 @@ namespace krugl {
 
 struct Data;
 
-// Writes a record to "Game.dat" and reads it back; in the game scene the
-// record is GameManager's, loaded in the creation phase, so every Start
-// sees it.
+// Writes the record it is handed to "Game.dat" and reads it back; in the
+// game scene that is GameManager's, loaded in the creation phase, so every
+// Start sees it.
 //
 // A save writes over the oldest file, so that it frees none: when
 // "Game.dat" holds a good record, the backup is renamed to "Game.dat.tmp";
@@ -45,7 +45,8 @@ public:
     // succeeds this is true.
     bool savePending() const { return savePending_; }
 
-    // The record saved and loaded; GameManager's in the game scene.
+    // The record saved and loaded, handed over before the scene's creation
+    // phase; GameManager's in the game scene.
     void UseRecord(Data* record) { record_ = record; }
 
 private:

@@ -3,7 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "app/GameScene.h"
+#include "game/GameScene.h"
+#include "battle/GameManager.h"
 #include "battle/Hit.h"
 #include "battle/Monster.h"
 #include "engine/SceneManager.h"
@@ -14,7 +15,15 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/headless/HeadlessAds.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "state/SaveManager.h"
 #include "support/TempDir.h"
+
+// The part of the scene that saves, for a scene built by hand.
+inline krugl::SaveManager& AddSaveFor(krugl::Scene& scene, krugl::GameManager& game) {
+    krugl::SaveManager& save = scene.Add<krugl::SaveManager>();
+    save.UseRecord(&game.data);
+    return save;
+}
 
 // A data folder, an in-memory store and every other service a battle
 // component reaches, with the real game scene one Load away.

@@ -26,7 +26,7 @@ struct DamageTest : ::testing::Test {
     Scene scene{"Game", kit.services, kit.time};
     GameSettings& settings = scene.Add<GameSettings>();
     GameManager& game = scene.Add<GameManager>();
-    SaveManager& save = scene.Add<SaveManager>();
+    SaveManager& save = AddSaveFor(scene, game);
     RandomManager& luck = scene.Add<RandomManager>();
     MobStats& mobStats = scene.Add<MobStats>();
     Spells& spells = scene.Add<Spells>();
@@ -235,8 +235,7 @@ TEST_F(DamageTest, TheCampaignMultiplierIsTakenAtStart) {
     BattleKit other;
     Scene second{"Game", other.services, other.time};
     GameSettings& secondSettings = second.Add<GameSettings>();
-    second.Add<GameManager>();
-    second.Add<SaveManager>();
+    AddSaveFor(second, second.Add<GameManager>());
     Damage& secondDamage = second.Add<Damage>();
     secondSettings.campainLvlMobBuff = 1.75f;
     second.RunCreation();

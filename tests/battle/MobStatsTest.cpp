@@ -21,7 +21,7 @@ struct MobStatsTest : ::testing::Test {
     Scene scene{"Game", kit.services, kit.time};
     GameSettings& settings = scene.Add<GameSettings>();
     GameManager& game = scene.Add<GameManager>();
-    SaveManager& save = scene.Add<SaveManager>();
+    SaveManager& save = AddSaveFor(scene, game);
     MobStats& stats = scene.Add<MobStats>();
 
     MobStatsTest() {

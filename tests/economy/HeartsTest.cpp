@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameScene.h"
+#include "game/GameScene.h"
 #include "battle/BattleKit.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"

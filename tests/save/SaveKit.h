@@ -32,6 +32,7 @@ protected:
         scene = std::make_unique<krugl::Scene>("Game", services, time);
         gameManager = &scene->Add<krugl::GameManager>();
         saveManager = &scene->Add<krugl::SaveManager>();
+        saveManager->UseRecord(&gameManager->data);
         scene->RunCreation();
     }
 

@@ -1,4 +1,4 @@
-#include "app/GameScene.h"
+#include "game/GameScene.h"
 
 #include "battle/Croogls.h"
 #include "battle/Damage.h"
@@ -64,8 +64,8 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<CameraFollow>();
     scene.Add<ParallaxBackground>();
     scene.Add<UIAppearEffect>();
-    scene.Add<GameManager>();
-    scene.Add<SaveManager>();
+    GameManager& gameManager = scene.Add<GameManager>();
+    scene.Add<SaveManager>().UseRecord(&gameManager.data);
     scene.Add<RandomManager>();
     scene.Add<MobStats>();
     scene.Add<Spells>();

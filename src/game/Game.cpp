@@ -1,6 +1,6 @@
-#include "app/Game.h"
+#include "game/Game.h"
 
-#include "app/GameScene.h"
+#include "game/GameScene.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "state/SaveManager.h"
