@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/Assets.h"
+#include "app/StartupProblem.h"
 #include "game/Game.h"
 #include "engine/Scene.h"
 #include "platform/Clock.h"
@@ -65,7 +66,7 @@ int RunDesktop(const Options& options) {
     std::unique_ptr<Game> game = Game::Boot(options.dataDir, seed, options.testMode, devices, &error);
     if (!game) {
         std::fprintf(stderr, "krugl: %s\n", error.c_str());
-        window.ShowMessage("Кругл", error);
+        ShowStartupProblem(window, renderer, error);
         return 1;
     }
     if (const std::string missing = FindMissingAsset(*game->CurrentScene(), assetDir); !missing.empty()) {

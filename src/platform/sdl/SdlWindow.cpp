@@ -118,10 +118,6 @@ Vec2 SdlWindow::MouseToLogical(int x, int y) const {
     return WindowToLogical({float(x) / float(std::max(w, 1)), float(y) / float(std::max(h, 1))}, w, h);
 }
 
-void SdlWindow::ShowMessage(const std::string& title, const std::string& text) const {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
-}
-
 InputFrame SdlWindow::Poll() {
     InputFrame frame;
     SDL_Event event;

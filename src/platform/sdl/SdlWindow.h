@@ -24,9 +24,6 @@ public:
     // Whether a window can be opened at all, asked before SDL starts; when
     // not, `why` gets one line telling the player.
     static bool DisplayAvailable(std::string* why);
-    // A message box over the window, for what stops the game before it can
-    // show anything of its own; waits for the player's OK.
-    void ShowMessage(const std::string& title, const std::string& text) const;
     // Where the 540x960 screen is drawn in a window (or its surface) of
     // this size: as large as fits at 9:16, centred, the rest bars.
     static SDL_Rect FrameRect(int windowWidth, int windowHeight);
