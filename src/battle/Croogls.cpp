@@ -11,6 +11,8 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/AudioManager.h"
+#include "ui/BattleScreen.h"
+#include "ui/BattleWorld.h"
 #include "ui/SmoothNumbersUpdate.h"
 
 namespace krugl {
@@ -37,8 +39,8 @@ void Croogls::Start() {
     gameManager = scene().Find<GameManager>();
     gameSettings = scene().Find<GameSettings>();
     audio = scene().Find<AudioManager>();
-    collector = scene().FindObject("CrooglCollector");
-    counterText = scene().FindObject("CrooglText");
+    collector = scene().FindObject(kCrooglCollector);
+    counterText = scene().FindObject(kCrooglText);
     bonusCroogls = gameManager->data.bonus_croogls;
     campainLvlCroogleBuff = gameSettings->campainLvlCroogleBuff;
     if (collector && collector->body)

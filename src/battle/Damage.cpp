@@ -13,6 +13,8 @@
 #include "engine/Scene.h"
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
+#include "ui/BattlePanels.h"
+#include "ui/BattleWorld.h"
 
 namespace krugl {
 namespace {
@@ -124,10 +126,10 @@ void Damage::CountMobDamage() {
 }
 
 void Damage::Combo() {
-    if (Read(*services().prefs, keys::ShowCombo) == 1) Show(scene().FindObject("ComboHint"), false);
+    if (Read(*services().prefs, keys::ShowCombo) == 1) Show(scene().FindObject(kComboHint), false);
     const bool on = !combo;
     combo = on;
-    Show(scene().FindObject("ComboGlow"), on);
+    Show(scene().FindObject(kComboGlow), on);
     if (!on) {
         comboDamage = 0;
         comboStep = 0;
@@ -135,7 +137,7 @@ void Damage::Combo() {
     }
     gameManager->chatTextType = kEventLine;
     gameManager->SendMessageToChat(on ? "— усиление —" : "— отмена —");
-    SceneObject* button = scene().FindObject("ComboButton");
+    SceneObject* button = scene().FindObject(kComboButton);
     if (button != nullptr && button->button) button->button->overrideImage = on ? "btn_combo_on.svg" : "btn_combo_off.svg";
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/BattleScreen.h"
 
 namespace krugl {
 namespace {
@@ -27,8 +28,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    hitTimeBarImage = scene().FindObject("TimerFill");
-    chatPanel = scene().FindObject("BattleLog");
+    hitTimeBarImage = scene().FindObject(kTimerFill);
+    chatPanel = scene().FindObject(kBattleLog);
     StartGame();
     playerName = Read(*services().prefs, keys::PlayerName);
 }

@@ -10,6 +10,7 @@
 #include "state/Counters.h"
 #include "tasks/MathManager.h"
 #include "ui/AudioManager.h"
+#include "ui/BattleWorld.h"
 
 namespace krugl {
 namespace {
@@ -28,8 +29,8 @@ void Hit::Start() {
     monster = scene().Find<Monster>();
     player = scene().Find<Player>();
     spells = scene().Find<Spells>();
-    mobProjectile[0] = scene().FindObject("MobProjectile0");
-    mobProjectile[1] = scene().FindObject("MobProjectile1");
+    mobProjectile[0] = scene().FindObject(MobProjectileName(0));
+    mobProjectile[1] = scene().FindObject(MobProjectileName(1));
 }
 
 void Hit::AllowAnswers() { canHit = monster->engaged && !player->dead; }

@@ -14,6 +14,8 @@
 #include "state/Counters.h"
 #include "tasks/MathManager.h"
 #include "ui/AudioManager.h"
+#include "ui/BattlePanels.h"
+#include "ui/BattleWorld.h"
 #include "ui/FloatingNumber.h"
 #include "ui/GameEvents.h"
 #include "ui/NumberText.h"
@@ -48,16 +50,16 @@ void Monster::Start() {
     gameEvents = scene().Find<GameEvents>();
     uiManager = scene().Find<UIManager>();
     audio = scene().Find<AudioManager>();
-    mobContainer = scene().FindObject("MobContainer");
-    figure = scene().FindObject("MobFigure");
+    mobContainer = scene().FindObject(kMobContainer);
+    figure = scene().FindObject(kMobFigure);
     figureRestY = figure->transform.position.y;
-    portal = scene().FindObject("Portal");
-    mobCanvas = scene().FindObject("MobPanel");
-    deathEffect = scene().FindObject("DeathEffect");
-    hpBar = scene().FindObject("MobHpFill");
-    hpText = scene().FindObject("MobHpText");
-    nameText = scene().FindObject("MobNameText");
-    typeLabel = scene().FindObject("MobTypeText");
+    portal = scene().FindObject(kPortalObject);
+    mobCanvas = scene().FindObject(kMobPanel);
+    deathEffect = scene().FindObject(kDeathEffect);
+    hpBar = scene().FindObject(kMobHpFill);
+    hpText = scene().FindObject(kMobHpText);
+    nameText = scene().FindObject(kMobNameText);
+    typeLabel = scene().FindObject(kMobTypeText);
     newPos = mobContainer->transform.position;
     campainLvlMobBuff = gameSettings->campainLvlMobBuff;
     mobParameters();

@@ -16,6 +16,9 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/AudioManager.h"
+#include "ui/BattlePanels.h"
+#include "ui/BattleScreen.h"
+#include "ui/BattleWorld.h"
 #include "ui/FloatingNumber.h"
 #include "ui/GameEvents.h"
 #include "ui/NumberText.h"
@@ -52,12 +55,12 @@ void Player::Awake() {
     uiManager = scene().Find<UIManager>();
     audio = scene().Find<AudioManager>();
     saveManager = scene().Find<SaveManager>();
-    figure = scene().FindObject("PlayerFigure");
-    hpBar = scene().FindObject("HpFill");
-    hpText = scene().FindObject("HpText");
-    hpUpEffect = scene().FindObject("HpUpEffect");
-    comboGlow = scene().FindObject("ComboGlow");
-    comboHint = scene().FindObject("ComboHint");
+    figure = scene().FindObject(kPlayerFigure);
+    hpBar = scene().FindObject(kHpFill);
+    hpText = scene().FindObject(kHpText);
+    hpUpEffect = scene().FindObject(kHpUpEffect);
+    comboGlow = scene().FindObject(kComboGlow);
+    comboHint = scene().FindObject(kComboHint);
 }
 
 void Player::Start() {

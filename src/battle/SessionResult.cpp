@@ -12,6 +12,7 @@
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
 #include "ui/AudioManager.h"
+#include "ui/BattleWindows.h"
 #include "ui/SmoothNumbersUpdate.h"
 #include "ui/UIManager.h"
 
@@ -59,10 +60,10 @@ void GameManager::SessionResult() {
     if (gameSettings->mobsSlayed == gameSettings->mobsOnStage) {
         SetStarsInEndWindow();
         if (gameSettings->gameType == 1) {
-            SetText(scene().FindObject("EndTitle"), "Победа");
+            SetText(scene().FindObject(kEndTitle), "Победа");
             Write(prefs, keys::CompletedFustRuns, SaturatingAdd(Read(prefs, keys::CompletedFustRuns), 1));
         } else {
-            SetText(scene().FindObject("EndTitle"), "Победа!");
+            SetText(scene().FindObject(kEndTitle), "Победа!");
             const IntKey wins = keys::StagePasses(gameSettings->difLvl, stage);
             if (!wins.name.empty()) Write(prefs, wins, SaturatingAdd(Read(prefs, wins), 1));
             if (data.latestStage < stage) data.latestStage = stage;
@@ -70,7 +71,7 @@ void GameManager::SessionResult() {
         }
         if (audio) audio->Play("Победа");
     } else {
-        SceneObject* title = scene().FindObject("EndTitle");
+        SceneObject* title = scene().FindObject(kEndTitle);
         SetText(title, "Поражение");
         if (title && title->text) title->text->color = kDefeatColour;
         if (ui) SetUsable(ui->goNext, false);
@@ -85,7 +86,7 @@ void GameManager::EndWindowUpdates() {
     if (UIManager* ui = scene().Find<UIManager>()) ui->SetPlayerUIImage();
     totalAnswers = rightAnswers + wrongAnswers;
     sessionScore = totalAnswers > 0 ? std::nearbyint(rightAnswers / totalAnswers * 100.0f) : 0.0f;
-    SetText(scene().FindObject("EndScoreText"), std::to_string(int(sessionScore)) + "%");
+    SetText(scene().FindObject(kEndScoreText), std::to_string(int(sessionScore)) + "%");
     BonusStarsCroogls();
 }
 
@@ -111,14 +112,14 @@ void GameManager::ShowEndWindowCroogls() {
     SmoothNumbersUpdate* counter = scene().Find<SmoothNumbersUpdate>();
     const bool stageCounted = Counted(counter, sessionCrooglsRecieved);
     const bool starsCounted = Counted(counter, starBonus);
-    SetText(scene().FindObject("EndCrooglsText"), stageCounted ? "0" : std::to_string(sessionCrooglsRecieved));
-    SetText(scene().FindObject("EndBonusText"),
+    SetText(scene().FindObject(kEndCrooglsText), stageCounted ? "0" : std::to_string(sessionCrooglsRecieved));
+    SetText(scene().FindObject(kEndBonusText),
             starBonus == 0 || starsCounted ? "0" : "+" + std::to_string(starBonus));
     if (stageCounted || starsCounted) StartSmoothCount(*this, counter);
 }
 
 void GameManager::SetStarsInEndWindow() {
-    SceneObject* stars = scene().FindObject("EndStars");
+    SceneObject* stars = scene().FindObject(kEndStars);
     if (stars == nullptr || !stars->sprite) return;
     const int index = sessionScore >= 100 ? 3 : sessionScore >= 80 ? 2 : sessionScore >= 60 ? 1 : 0;
     stars->sprite->image = kStarPictures[index];
@@ -138,7 +139,7 @@ void GameManager::NextStageBtnDisable() {
     UIManager* ui = scene().Find<UIManager>();
     if (ui == nullptr) return;
     SetUsable(ui->goNext, false);
-    if (SceneObject* map = scene().FindObject("MapButton"); map && map->button) map->button->color = kStageMapTint;
+    if (SceneObject* map = scene().FindObject(kMapButton); map && map->button) map->button->color = kStageMapTint;
 }
 
 }  // namespace krugl

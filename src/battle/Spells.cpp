@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
 #include "ui/AudioManager.h"
+#include "ui/BattlePanels.h"
+#include "ui/BattleWorld.h"
 
 namespace krugl {
 namespace {
@@ -20,7 +22,6 @@ constexpr int kOpensAtLevel[Spells::kTypes] = {20, 0, 10, 15};
 // By projectile index; each element sounds like itself (ice for water's
 // strong bolt).
 constexpr const char* kLaunchSounds[] = {"water_spell", "fire_spell", "lightning_spell"};
-constexpr const char* kProjectileNames[] = {"water", "fire", "lightning"};
 constexpr float kDimmed = 0.25f;
 
 }  // namespace
@@ -29,12 +30,12 @@ void Spells::Start() {
     gameManager = scene().Find<GameManager>();
     damage = scene().Find<Damage>();
     for (int type = 0; type < kTypes; ++type) {
-        _spellBtnObject[type] = scene().FindObject("SpellButton" + std::to_string(type));
-        _textBlock[type] = scene().FindObject("SpellLocked" + std::to_string(type));
+        _spellBtnObject[type] = scene().FindObject(SpellButtonName(type));
+        _textBlock[type] = scene().FindObject(SpellLockedName(type));
     }
-    for (const char* element : kProjectileNames) {
-        playerSpellTierOne.push_back(scene().FindObject(std::string(element) + "_0"));
-        _playerSpellTierTwo.push_back(scene().FindObject(std::string(element) + "_1"));
+    for (int element = 0; element < 3; ++element) {
+        playerSpellTierOne.push_back(scene().FindObject(PlayerBoltName(element, 0)));
+        _playerSpellTierTwo.push_back(scene().FindObject(PlayerBoltName(element, 1)));
     }
     CheckWhatSpellBtnWasActive();
     CheckSpellsAccess();

@@ -13,6 +13,8 @@
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/BattleWindows.h"
+#include "ui/MenuWindow.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
@@ -76,11 +78,11 @@ void HeartsTimer::Start() {
     gameSettings = scene().Find<GameSettings>();
     saveManager = scene().Find<SaveManager>();
     uiManager = scene().Find<UIManager>();
-    timerEndWin = scene().FindObject("DebafTimerEndWin");
-    timerMenuWin = scene().FindObject("DebafTimerMenuWin");
-    BuyHeartsBtns[0] = scene().FindObject("BuyHeartsBtn0");
-    BuyHeartsBtns[1] = scene().FindObject("BuyHeartsBtn1");
-    SepLineEnd = scene().FindObject("SepLineEnd");
+    timerEndWin = scene().FindObject(kDebafTimerEndWin);
+    timerMenuWin = scene().FindObject(kDebafTimerMenuWin);
+    BuyHeartsBtns[0] = scene().FindObject(kBuyHeartsBtn0);
+    BuyHeartsBtns[1] = scene().FindObject(kBuyHeartsBtn1);
+    SepLineEnd = scene().FindObject(kSepLineEnd);
 
     Data& data = gameManager->data;
     if (data.debaf == 0) data.debaf = 1;

@@ -5,8 +5,8 @@
 
 namespace krugl {
 
-// Edits of an object that may be missing from the scene, or may lack the
-// part: then they do nothing.
+// Edits of an object that may be missing (its lookup has told of the miss)
+// or may lack the part: then they do nothing.
 inline void SetText(SceneObject* object, const std::string& text) {
     if (object != nullptr && object->text) object->text->text = text;
 }

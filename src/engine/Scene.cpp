@@ -138,11 +138,32 @@ SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
     return *object;
 }
 
+namespace {
+
+std::vector<std::string>& MissesOfAllScenes() {
+    static std::vector<std::string> misses;
+    return misses;
+}
+
+}  // namespace
+
 SceneObject* Scene::FindObject(const std::string& name) const {
+    SceneObject* object = FindOptional(name);
+    if (object == nullptr && std::find(misses_.begin(), misses_.end(), name) == misses_.end()) {
+        misses_.push_back(name);
+        MissesOfAllScenes().push_back(name);
+        LogError("Нет объекта сцены: " + name);
+    }
+    return object;
+}
+
+SceneObject* Scene::FindOptional(const std::string& name) const {
     for (SceneObject* o : objectList_)
         if (!o->destroyed_ && o->name == name) return o;
     return nullptr;
 }
+
+const std::vector<std::string>& Scene::LookupMissesEverywhere() { return MissesOfAllScenes(); }
 
 void Scene::Destroy(SceneObject* object) {
     if (object == nullptr || object->destroyed_) return;

@@ -88,7 +88,15 @@ public:
 
     // Objects.
     SceneObject& CreateObject(const std::string& name, SceneObject* parent = nullptr);
-    SceneObject* FindObject(const std::string& name) const;  // not destroyed
+    // The object by name, not destroyed. A name the scene does not hold is
+    // the caller's fault: it is logged once and kept in LookupMisses().
+    SceneObject* FindObject(const std::string& name) const;
+    // For an object that may be absent by design: a miss is no fault.
+    SceneObject* FindOptional(const std::string& name) const;
+    // The names FindObject missed in this scene, each once, in order.
+    const std::vector<std::string>& LookupMisses() const { return misses_; }
+    // The same for every scene of this process, for the test programs.
+    static const std::vector<std::string>& LookupMissesEverywhere();
     // With its children: they turn inactive now and leave Objects() at the
     // end of the frame. Destroying twice is harmless.
     void Destroy(SceneObject* object);
@@ -201,6 +209,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> objectList_;
     std::map<std::string, Template> templates_;
+    mutable std::vector<std::string> misses_;
     bool anyDestroyed_ = false;
     std::uint64_t objectsChanged_ = 0;
     std::uint64_t listedObjects_ = ~std::uint64_t(0), listedParts_ = ~std::uint64_t(0);

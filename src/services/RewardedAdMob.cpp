@@ -15,9 +15,12 @@
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/AdNotices.h"
 #include "ui/AudioManager.h"
+#include "ui/BattleWindows.h"
 #include "ui/BtnSound.h"
 #include "ui/UIManager.h"
+#include "ui/WindowFrame.h"
 
 namespace krugl {
 namespace {
@@ -65,15 +68,15 @@ void Flip(Scene& scene, SceneObject* notice) {
     if (notice == nullptr) return;
     notice->active = !notice->active;
     if (!notice->active) return;
-    if (SceneObject* panel = scene.FindObject(notice->name + "Panel"); panel && panel->animator)
+    if (SceneObject* panel = scene.FindObject(WindowPanelName(notice->name)); panel && panel->animator)
         panel->animator->Play("Show");
 }
 
 }  // namespace
 
 void RewardedAdMob::Start() {
-    noAdWindow = scene().FindObject("NoAdWindow");
-    noAdWindowTime = scene().FindObject("NoAdWindowTime");
+    noAdWindow = scene().FindObject(kNoAdWindow);
+    noAdWindowTime = scene().FindObject(kNoAdWindowTime);
     BindActions();
     // What an advert of an earlier scene still reports is not this scene's.
     if (services().ads) services().ads->TakeEvents();
@@ -175,7 +178,7 @@ void RewardedAdMob::HandleUserEarnedReward() {
 void RewardedAdMob::DoubleCroogls() {
     GameManager* game = scene().Find<GameManager>();
     if (game == nullptr) return;
-    SetUsable(scene().FindObject("DoubleCrooglsButton"), false);
+    SetUsable(scene().FindObject(kDoubleCrooglsButton), false);
     const int stageGain = SaturatingAdd(game->sessionCrooglsRecieved, game->starBonus);
     game->data.croogls = SaturatingAdd(game->data.croogls, stageGain);
     game->sessionCrooglsRecieved = SaturatingAdd(game->sessionCrooglsRecieved, game->sessionCrooglsRecieved);

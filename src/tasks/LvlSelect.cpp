@@ -83,18 +83,17 @@ void LvlSelect::Start() {
 
 void LvlSelect::FindMapObjects() {
     for (int i = 0; i < kStageCount; ++i) {
-        const std::string name = "LvlBtn" + std::to_string(i);
-        lvlBtns[i] = scene().FindObject(name);
+        lvlBtns[i] = scene().FindObject(LvlBtnName(i));
         if (lvlBtns[i] == nullptr) continue;
-        lvlFaces_[i] = Descendant(*lvlBtns[i], name + "_Face");
-        lvlLocks_[i] = Descendant(*lvlBtns[i], name + "_Lock");
-        lvlBarAreas_[i] = Descendant(*lvlBtns[i], name + "_Bar");
-        stageLvlBar[i] = Descendant(*lvlBtns[i], name + "_BarFill");
-        lvlPassCount[i] = Descendant(*lvlBtns[i], name + "_Wins");
+        lvlFaces_[i] = Descendant(*lvlBtns[i], LvlBtnPartName(i, kLvlBtnFace));
+        lvlLocks_[i] = Descendant(*lvlBtns[i], LvlBtnPartName(i, kLvlBtnLock));
+        lvlBarAreas_[i] = Descendant(*lvlBtns[i], LvlBtnPartName(i, kLvlBtnBar));
+        stageLvlBar[i] = Descendant(*lvlBtns[i], LvlBtnPartName(i, kLvlBtnBarFill));
+        lvlPassCount[i] = Descendant(*lvlBtns[i], LvlBtnPartName(i, kLvlBtnWins));
     }
-    progressText_ = scene().FindObject("CampainProgressText");
-    mapTitle_ = scene().FindObject("MapTitle");
-    fastRunButton_ = scene().FindObject("FastRunButton");
+    progressText_ = scene().FindObject(kCampainProgressText);
+    mapTitle_ = scene().FindObject(kMapTitle);
+    fastRunButton_ = scene().FindObject(kFastRunButton);
 }
 
 void LvlSelect::BindActions() {
@@ -215,13 +214,13 @@ void LvlSelect::ShowWorld(int world) {
     for (int i = 0; i < kStageCount; ++i) Show(lvlBtns[i], i / kWorldStages == world);
     SetText(mapTitle_, kWorldNames[world]);
     for (int w = 0; w < 2; ++w) {
-        Show(scene().FindObject("MapScenery" + std::to_string(w)), w == world);
-        SceneObject* tab = scene().FindObject("MapWorldTab" + std::to_string(w));
+        Show(scene().FindObject(MapSceneryName(w)), w == world);
+        SceneObject* tab = scene().FindObject(MapWorldTabName(w));
         if (tab && tab->shape) tab->shape->fill = w == world ? stagemap::kTabChosen : stagemap::kTabOther;
     }
     const bool fastRunOpen = gameManager->data.playerLvl >= kFastRunLevel;
     if (fastRunButton_ && fastRunButton_->button) fastRunButton_->button->interactable = fastRunOpen;
-    Show(scene().FindObject("FastRunNote"), !fastRunOpen);
+    Show(scene().FindObject(kFastRunNote), !fastRunOpen);
 }
 
 void LvlSelect::OpenStage(int stage) {

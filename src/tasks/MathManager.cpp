@@ -13,6 +13,7 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "ui/AudioManager.h"
+#include "ui/BattlePanels.h"
 #include "ui/BattleScreen.h"
 #include "ui/Style.h"
 #include "platform/Audio.h"
@@ -53,8 +54,8 @@ void MathManager::Start() {
     gameSettings = scene().Find<GameSettings>();
     testPanel = scene().Find<NotMainGameStaff>();
     monster = scene().Find<Monster>();
-    task = scene().FindObject("TaskText");
-    answerText = scene().FindObject("AnswerText");
+    task = scene().FindObject(kTaskText);
+    answerText = scene().FindObject(kAnswerText);
     pad = scene().FindObject(kPadName);
     padRestHint = scene().FindObject(kPadRestHintName);
     diff = gameSettings->difLvl;
@@ -158,7 +159,7 @@ void MathManager::CheckAnswer() {
         if (hit) hit->matchBtn = Hit::kRight;
         Prefs& prefs = *services().prefs;
         if (Read(prefs, keys::FirstAnswerScreamer) == 1) {
-            SceneObject* hint = scene().FindObject("FirstAnswerScreamer");
+            SceneObject* hint = scene().FindObject(kFirstAnswerScreamer);
             if (hint && hint->animator) hint->animator->SetBool("end", true);
             Write(prefs, keys::FirstAnswerScreamer, 2);
         }

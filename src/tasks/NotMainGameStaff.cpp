@@ -4,12 +4,13 @@
 
 #include "battle/GameSettings.h"
 #include "engine/Scene.h"
+#include "ui/BattleScreen.h"
 
 namespace krugl {
 
 void NotMainGameStaff::Start() {
-    container = scene().FindObject("TestPanel");
-    answerText = scene().FindObject("TestAnswerText");
+    container = scene().FindObject(kTestPanel);
+    answerText = scene().FindObject(kTestAnswerText);
     const GameSettings* settings = scene().Find<GameSettings>();
     if (container && settings && settings->testActive) container->active = true;
 }

@@ -19,8 +19,8 @@ struct Notice {
 };
 
 constexpr Notice kNotices[] = {
-    {"NoAdWindow", "Пока пусто", "Сейчас рекламы нет.\nПопробуй чуть позже!", "RewardedAdMob.OpenCloseNoAdWindow"},
-    {"NoAdWindowTime", "Минутку!", "Реклама была совсем недавно.\nОтдохни немного\nи попробуй снова!",
+    {kNoAdWindow, "Пока пусто", "Сейчас рекламы нет.\nПопробуй чуть позже!", "RewardedAdMob.OpenCloseNoAdWindow"},
+    {kNoAdWindowTime, "Минутку!", "Реклама была совсем недавно.\nОтдохни немного\nи попробуй снова!",
      "RewardedAdMob.OpenCloseNoAdWindowTime"},
 };
 

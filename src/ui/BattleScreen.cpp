@@ -86,19 +86,19 @@ void BuildHud(Scene& scene) {
     level.shape->outlineWidth = 0;
     level.shape->shadow = false;
     MakeIcon(scene, "LevelIcon", "icon_level.svg", {0, 0}, 60, kHudZ + 2, &level);
-    MakeText(scene, "LevelText", "1", {40, 47}, {40, 30}, 22, style::kInk, kHudZ + 3);
+    MakeText(scene, kLevelText, "1", {40, 47}, {40, 30}, 22, style::kInk, kHudZ + 3);
     MakeIcon(scene, "HpIcon", "icon_hp.svg", {92, 44}, 34, kHudZ + 1);
-    MakeText(scene, "HpText", "", {140, 36}, {104, 28}, 20, style::kWhite, kHudZ + 1, nullptr, Align::Center);
+    MakeText(scene, kHpText, "", {140, 36}, {104, 28}, 20, style::kWhite, kHudZ + 1, nullptr, Align::Center);
     for (int i = 0; i < 3; ++i)
-        MakeIcon(scene, "Heart" + std::to_string(i), "icon_heart.svg", {236.0f + 34 * i, 44}, 34, kHudZ + 1);
+        MakeIcon(scene, HeartName(i), "icon_heart.svg", {236.0f + 34 * i, 44}, 34, kHudZ + 1);
     MakeIcon(scene, "CrooglIcon", "icon_croogl.svg", {352, 44}, 36, kHudZ + 1);
-    MakeText(scene, "CrooglText", "0", {402, 46}, {60, 34}, 24, style::kGold, kHudZ + 1, nullptr, Align::Left);
+    MakeText(scene, kCrooglText, "0", {402, 46}, {60, 34}, 24, style::kGold, kHudZ + 1, nullptr, Align::Left);
     MakeIcon(scene, "CrystalIcon", "icon_crystal.svg", {454, 44}, 34, kHudZ + 1);
-    MakeText(scene, "CrystalText", "0", {500, 46}, {50, 34}, 24, style::kSign, kHudZ + 1, nullptr, Align::Left);
+    MakeText(scene, kCrystalText, "0", {500, 46}, {50, 34}, 24, style::kSign, kHudZ + 1, nullptr, Align::Left);
 }
 
 void BuildBattleLog(Scene& scene) {
-    MakePanel(scene, "BattleLog", {270, kBattleLogY}, {516, 132}, style::kPanelSoft, 18, kHudZ);
+    MakePanel(scene, kBattleLog, {270, kBattleLogY}, {516, 132}, style::kPanelSoft, 18, kHudZ);
     for (int kind = 0; kind < 5; ++kind) {
         const Color colour = kLogLineColours[kind];
         scene.AddTemplate("BattleLogLine" + std::to_string(kind), [colour](Scene& s, SceneObject* parent) -> SceneObject& {
@@ -113,17 +113,17 @@ void BuildBattleLog(Scene& scene) {
 // The world and the stage, shown as a battle begins over the still empty
 // log.
 void BuildStageBanner(Scene& scene) {
-    SceneObject& banner = MakePanel(scene, "StageBanner", {270, kBattleLogY}, {300, 96}, style::kPanel, 22, kHudZ + 2);
+    SceneObject& banner = MakePanel(scene, kStageBanner, {270, kBattleLogY}, {300, 96}, style::kPanel, 22, kHudZ + 2);
     banner.shape->outline = style::kGold;
     banner.shape->outlineWidth = 3;
-    MakeText(scene, "StageBannerWorld", "", {0, -22}, {280, 28}, style::kTextSmall, style::kGold, kHudZ + 3, &banner);
-    MakeText(scene, "StageBannerTitle", "", {0, 14}, {280, 46}, 38, style::kWhite, kHudZ + 3, &banner);
+    MakeText(scene, kStageBannerWorld, "", {0, -22}, {280, 28}, style::kTextSmall, style::kGold, kHudZ + 3, &banner);
+    MakeText(scene, kStageBannerTitle, "", {0, 14}, {280, 46}, 38, style::kWhite, kHudZ + 3, &banner);
     banner.active = false;
 }
 
 void BuildTimerBar(Scene& scene) {
     MakePanel(scene, "TimerBack", {284, 540}, {440, 26}, style::kTimerBack, 13, kHudZ);
-    SceneObject& fill = MakePanel(scene, "TimerFill", {284, 540}, {440, 26}, style::kTimerFill, 13, kHudZ + 1);
+    SceneObject& fill = MakePanel(scene, kTimerFill, {284, 540}, {440, 26}, style::kTimerFill, 13, kHudZ + 1);
     fill.fill = ImageFill{ImageFill::Horizontal, 1};
     MakeIcon(scene, "TimerIcon", "icon_timer.svg", {36, 540}, 40, kHudZ + 2);
     MakeText(scene, "TimerText", "", {284, 541}, {440, 26}, 20, style::kInk, kHudZ + 2);
@@ -140,12 +140,12 @@ void BuildTaskAndAnswer(Scene& scene) {
     task.shape->outline = style::kInk;
     task.shape->outlineWidth = 3;
     task.shape->shadow = true;
-    MakeText(scene, "TaskText", "", {270, 600}, {496, 76}, style::kTextLarge, style::kInk, kHudZ + 1)
+    MakeText(scene, kTaskText, "", {270, 600}, {496, 76}, style::kTextLarge, style::kInk, kHudZ + 1)
         .text->shrinkToFit = true;
     SceneObject& answer = MakePanel(scene, "AnswerBox", {270, 682}, {300, 64}, style::kWhite, 20, kHudZ);
     answer.shape->outline = style::kInk;
     answer.shape->outlineWidth = 3;
-    MakeText(scene, "AnswerText", "", {270, 682}, {290, 60}, 44, style::kInk, kHudZ + 1);
+    MakeText(scene, kAnswerText, "", {270, 682}, {290, 60}, 44, style::kInk, kHudZ + 1);
     SceneObject& rest = MakeText(scene, kPadRestHintName, "", {270, 682}, {276, 56}, style::kTextSmall,
                                  style::kRestHint, kHudZ + 1);
     rest.text->bold = false;
@@ -156,13 +156,13 @@ void BuildTaskAndAnswer(Scene& scene) {
 // The developer's test panel, shown in test mode only: the right answer
 // and a button that answers at once.
 void BuildTestPanel(Scene& scene) {
-    SceneObject& panel = MakePanel(scene, "TestPanel", {110, 258}, {200, 48}, style::kPaper, 16, kHudZ);
+    SceneObject& panel = MakePanel(scene, kTestPanel, {110, 258}, {200, 48}, style::kPaper, 16, kHudZ);
     panel.shape->outline = style::kInk;
     panel.shape->outlineWidth = 2;
     panel.active = false;
     MakeText(scene, "TestAnswerLabel", "Ответ:", {-10, 1}, {84, 40}, style::kTextSmall, style::kInk, kHudZ + 1,
              &panel, Align::Left);
-    MakeText(scene, "TestAnswerText", "", {65, 1}, {62, 40}, style::kTextSmall, style::kInk, kHudZ + 1, &panel,
+    MakeText(scene, kTestAnswerText, "", {65, 1}, {62, 40}, style::kTextSmall, style::kInk, kHudZ + 1, &panel,
              Align::Left);
     SceneObject& button = MakeButton(scene, "TestAnswerButton", {-78, 0}, {36, 36}, style::kCheck,
                                      "MathManager.InstantTestAnswer", "", kHudZ + 1, &panel);

@@ -1,8 +1,25 @@
 #pragma once
+#include <string>
 
 namespace krugl {
 
 class Scene;
+
+// The objects this builder makes that others look up.
+inline constexpr const char* kBattleLog = "BattleLog";
+inline constexpr const char* kTimerFill = "TimerFill";
+inline constexpr const char* kCrooglText = "CrooglText";
+inline constexpr const char* kHpText = "HpText";
+inline constexpr const char* kLevelText = "LevelText";
+inline constexpr const char* kCrystalText = "CrystalText";
+inline constexpr const char* kStageBanner = "StageBanner";
+inline constexpr const char* kStageBannerTitle = "StageBannerTitle";
+inline constexpr const char* kStageBannerWorld = "StageBannerWorld";
+inline constexpr const char* kTaskText = "TaskText";
+inline constexpr const char* kAnswerText = "AnswerText";
+inline constexpr const char* kTestPanel = "TestPanel";
+inline constexpr const char* kTestAnswerText = "TestAnswerText";
+inline std::string HeartName(int i) { return "Heart" + std::to_string(i); }
 
 // The battle screen, top to bottom: the HUD bar, the battle band (scenery,
 // the player and the monster, the battle log over it), the hit-timer bar,

@@ -73,11 +73,10 @@ struct Pictured {
     const char* image;
     float size;
 };
-constexpr Pictured kPlayerProjectiles[] = {
-    {"water_0", "proj_water_0.svg", 0.8f}, {"water_1", "proj_water_1.svg", 1.0f},
-    {"fire_0", "proj_fire_0.svg", 0.8f},   {"fire_1", "proj_fire_1.svg", 1.0f},
-    {"lightning_0", "proj_air_0.svg", 0.8f}, {"lightning_1", "proj_air_1.svg", 1.0f},
-};
+// The player's bolts by element, then tier.
+constexpr const char* kBoltImages[3][2] = {
+    {"proj_water_0.svg", "proj_water_1.svg"}, {"proj_fire_0.svg", "proj_fire_1.svg"}, {"proj_air_0.svg", "proj_air_1.svg"}};
+constexpr float kBoltSizes[2] = {0.8f, 1.0f};
 
 constexpr Pictured kEffects[] = {
     {"WaterExplode", "fx_hit_water.svg", 1.3f}, {"IceExplode", "fx_hit_ice.svg", 1.5f},
@@ -117,11 +116,10 @@ void BuildLayer(Scene& scene, const Layer& layer, float lift, SceneObject& paren
 void BuildScenery(Scene& scene) {
     for (int world = 0; world < 2; ++world) {
         const WorldArt& art = kWorldArt[world];
-        const std::string n = std::to_string(world);
-        SceneObject& background = scene.CreateObject("WorldBackground" + n);
+        SceneObject& background = scene.CreateObject(WorldBackgroundName(world));
         background.transform.position = {0, art.backgroundY};
         for (const Layer* layer : {&art.sky, &art.far, &art.mid}) BuildLayer(scene, *layer, art.backgroundY, background);
-        SceneObject& platform = scene.CreateObject("WorldPlatform" + n);
+        SceneObject& platform = scene.CreateObject(WorldPlatformName(world));
         BuildLayer(scene, art.ground, 0, platform);
     }
 }
@@ -136,7 +134,7 @@ SceneObject& AddLight(Scene& scene, SceneObject& at, PointLight light) {
 // light. The moon carries a light of its own so that it shines through
 // the dark.
 void BuildNightSky(Scene& scene, SceneObject& moonlight) {
-    SceneObject& stars = MakeSprite(scene, "NightSky", "night_stars.svg", kNightSkyAt - kMiddleLightAt,
+    SceneObject& stars = MakeSprite(scene, kNightSky, "night_stars.svg", kNightSkyAt - kMiddleLightAt,
                                     kNightSkySize, 0, &moonlight);
     SceneObject& moon = MakeSprite(scene, "Moon", "moon.svg", kMoonAt - kNightSkyAt, {kMoonSize, kMoonSize}, 0, &stars);
     AddLight(scene, moon, kMoonGlow);
@@ -144,11 +142,11 @@ void BuildNightSky(Scene& scene, SceneObject& moonlight) {
 
 // What moves with the view: the weather over the band and the moonlight.
 void BuildCameraRig(Scene& scene) {
-    SceneObject& rig = scene.CreateObject("CameraRig");
-    SceneObject& weather = scene.CreateObject("Weather", &rig);
-    scene.CreateObject("Rain", &weather).active = false;
-    scene.CreateObject("Snow", &weather).active = false;
-    SceneObject& moon = scene.CreateObject("MiddleBgLight", &rig);
+    SceneObject& rig = scene.CreateObject(kCameraRig);
+    SceneObject& weather = scene.CreateObject(kWeather, &rig);
+    scene.CreateObject(kRain, &weather).active = false;
+    scene.CreateObject(kSnow, &weather).active = false;
+    SceneObject& moon = scene.CreateObject(kMiddleBgLight, &rig);
     moon.transform.position = kMiddleLightAt;
     moon.active = false;
     AddLight(scene, moon, kMiddleLight);
@@ -156,22 +154,25 @@ void BuildCameraRig(Scene& scene) {
 }
 
 void BuildPlayer(Scene& scene) {
-    SceneObject& player = MakeSprite(scene, "PlayerFigure", "player_he.svg", {kPlayerStartX, kGroundY + 1.05f},
+    SceneObject& player = MakeSprite(scene, kPlayerFigure, "player_he.svg", {kPlayerStartX, kGroundY + 1.05f},
                                      {2.2f, 2.2f}, 10);
     player.AddAnimator().SetController(PlayerAnimations());
     AddTrigger(player, "Player", 0.7f);
-    for (const Pictured& p : kPlayerProjectiles) {
-        SceneObject& bolt = MakeSprite(scene, p.name, p.image, {0.9f, 0.15f}, {p.size, p.size}, 12, &player);
-        bolt.AddAnimator().SetController(ProjectileAnimations());
-        AddTrigger(bolt, "PlayerProjectile", 0.3f);
-        bolt.active = false;
-    }
-    SceneObject& glow = MakeSprite(scene, "ComboGlow", "fx_combo_glow.svg", {0, 0}, {2.6f, 2.6f}, 9, &player);
+    for (int element = 0; element < 3; ++element)
+        for (int tier = 0; tier < 2; ++tier) {
+            const float size = kBoltSizes[tier];
+            SceneObject& bolt = MakeSprite(scene, PlayerBoltName(element, tier), kBoltImages[element][tier],
+                                           {0.9f, 0.15f}, {size, size}, 12, &player);
+            bolt.AddAnimator().SetController(ProjectileAnimations());
+            AddTrigger(bolt, "PlayerProjectile", 0.3f);
+            bolt.active = false;
+        }
+    SceneObject& glow = MakeSprite(scene, kComboGlow, "fx_combo_glow.svg", {0, 0}, {2.6f, 2.6f}, 9, &player);
     glow.active = false;
-    SceneObject& hpUp = MakeSprite(scene, "HpUpEffect", "fx_hp_up.svg", {0, 0}, {2.4f, 2.4f}, 11, &player);
+    SceneObject& hpUp = MakeSprite(scene, kHpUpEffect, "fx_hp_up.svg", {0, 0}, {2.4f, 2.4f}, 11, &player);
     hpUp.AddAnimator().SetController(EffectAnimations());
     hpUp.active = false;
-    SceneObject& ball = MakeSprite(scene, "LightBall", "light_ball.svg", kLightBallAt,
+    SceneObject& ball = MakeSprite(scene, kLightBall, "light_ball.svg", kLightBallAt,
                                    {kLightBallSize, kLightBallSize}, 11, &player);
     ball.active = false;
     AddLight(scene, ball, {nullptr, {1, 1, 1, 1}, 1, kLightBallRadius, true});
@@ -185,26 +186,26 @@ void BuildPlayer(Scene& scene) {
 }
 
 void BuildMonster(Scene& scene) {
-    SceneObject& carrier = scene.CreateObject("MobContainer");
+    SceneObject& carrier = scene.CreateObject(kMobContainer);
     carrier.transform.position = {kFirstMonsterX, kGroundY};
-    SceneObject& mob = MakeSprite(scene, "MobFigure", "mob_zel_01.svg", {0, 0.95f}, {2.0f, 2.0f}, 10, &carrier);
+    SceneObject& mob = MakeSprite(scene, kMobFigure, "mob_zel_01.svg", {0, 0.95f}, {2.0f, 2.0f}, 10, &carrier);
     mob.AddAnimator().SetController(MobAnimations());
     AddTrigger(mob, "Mob", 0.7f);
     for (int i = 0; i < 2; ++i) {
-        SceneObject& goo = MakeSprite(scene, "MobProjectile" + std::to_string(i),
+        SceneObject& goo = MakeSprite(scene, MobProjectileName(i),
                                       "mob_proj_" + std::to_string(i) + ".svg", {-0.9f, 0.1f},
                                       {0.7f + 0.2f * i, 0.7f + 0.2f * i}, 12, &mob);
         goo.AddAnimator().SetController(ProjectileAnimations());
         AddTrigger(goo, "MobProjectile", 0.3f);
         goo.active = false;
     }
-    SceneObject& portal = MakeSprite(scene, "Portal", "portal.svg", {0, 1.3f}, {2.6f, 2.6f}, 9, &carrier);
+    SceneObject& portal = MakeSprite(scene, kPortalObject, "portal.svg", {0, 1.3f}, {2.6f, 2.6f}, 9, &carrier);
     portal.AddAnimator().SetController(PortalAnimations());
     portal.active = false;
-    SceneObject& death = MakeSprite(scene, "DeathEffect", "fx_death.svg", {0, 0}, {2.2f, 2.2f}, 11, &carrier);
+    SceneObject& death = MakeSprite(scene, kDeathEffect, "fx_death.svg", {0, 0}, {2.2f, 2.2f}, 11, &carrier);
     death.AddAnimator().SetController(EffectAnimations());
     death.active = false;
-    SceneObject& light = scene.CreateObject("MobPointLight", &carrier);
+    SceneObject& light = scene.CreateObject(kMobPointLight, &carrier);
     light.transform.position = kMobLightAt;
     light.active = false;
     AddLight(scene, light, {nullptr, {1, 1, 1, 1}, 1, kMobLightRadius, true});
@@ -231,7 +232,7 @@ void BuildTemplates(Scene& scene) {
             return effect;
         });
     }
-    SceneObject& collector = scene.CreateObject("CrooglCollector");
+    SceneObject& collector = scene.CreateObject(kCrooglCollector);
     Body& body = collector.AddBody();
     body.kind = Body::Box;
     body.size = {0.8f, 0.8f};

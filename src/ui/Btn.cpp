@@ -10,6 +10,7 @@
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "ui/BtnSound.h"
+#include "ui/FirstDeathScene.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
@@ -20,7 +21,7 @@ constexpr float kEndingDelay = 0.4f;
 // The replicas the player speaks; the others are the gods'.
 constexpr bool kPlayerSpeaks[Btn::kReplicas] = {true, true, false, false, true};
 
-SceneObject* Replica(Scene& scene, int n) { return scene.FindObject("FirstDeathReplica" + std::to_string(n)); }
+SceneObject* Replica(Scene& scene, int n) { return scene.FindObject(FirstDeathReplicaName(n)); }
 
 }  // namespace
 
@@ -35,11 +36,11 @@ void Btn::ShowFirstRessurection() {
     for (int n = 0; n < kReplicas; ++n) {
         Show(Replica(scene(), n), false);
         if (!kPlayerSpeaks[n]) continue;
-        SetText(scene().FindObject("FirstDeathSpeaker" + std::to_string(n)), name);
-        SceneObject* portrait = scene().FindObject("FirstDeathPortrait" + std::to_string(n));
+        SetText(scene().FindObject(FirstDeathSpeakerName(n)), name);
+        SceneObject* portrait = scene().FindObject(FirstDeathPortraitName(n));
         if (portrait && portrait->sprite) portrait->sprite->image = he ? "portrait_he_tired.svg" : "portrait_she_tired.svg";
     }
-    Show(scene().FindObject("FirstDeathWindow"), true);
+    Show(scene().FindObject(kFirstDeathWindow), true);
     replica_ = 0;
     ShowReplica(0);
 }
@@ -68,7 +69,7 @@ void Btn::BtnCSFRAnim(int animStage) {
         return;
     }
     scene().sequences().Start(this).Wait(kEndingDelay).Then([this] {
-        Show(scene().FindObject("FirstDeathWindow"), false);
+        Show(scene().FindObject(kFirstDeathWindow), false);
         GameSettings* settings = scene().Find<GameSettings>();
         settings->Resume(GameSettings::kPauseDeath);
         Prefs& prefs = *services().prefs;

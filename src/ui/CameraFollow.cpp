@@ -1,12 +1,13 @@
 #include "ui/CameraFollow.h"
 
 #include "engine/Scene.h"
+#include "ui/BattleWorld.h"
 
 namespace krugl {
 
 void CameraFollow::Awake() {
-    player = scene().FindObject("PlayerFigure");
-    rig = scene().FindObject("CameraRig");
+    player = scene().FindObject(kPlayerFigure);
+    rig = scene().FindObject(kCameraRig);
     scene().camera().smoothTime = smoothTimeX;
 }
 

@@ -32,13 +32,13 @@ constexpr Replica kReplicas[] = {
 
 void BuildReplica(Scene& scene, int n, SceneObject& panel) {
     const Replica& r = kReplicas[n];
-    SceneObject& page = MakePanel(scene, "FirstDeathReplica" + std::to_string(n), {0, 0}, {440, 400}, style::kPaper,
+    SceneObject& page = MakePanel(scene, FirstDeathReplicaName(n), {0, 0}, {440, 400}, style::kPaper,
                                   24, kZ, &panel);
     page.AddAnimator().SetController(PanelAnimations());
     page.active = false;
-    MakeIcon(scene, "FirstDeathPortrait" + std::to_string(n),
+    MakeIcon(scene, FirstDeathPortraitName(n),
                                      *r.portrait ? r.portrait : "portrait_she.svg", {0, -110}, 150, kZ + 1, &page);
-    MakeText(scene, "FirstDeathSpeaker" + std::to_string(n), r.speaker, {0, -20}, {400, 34}, style::kTextMedium,
+    MakeText(scene, FirstDeathSpeakerName(n), r.speaker, {0, -20}, {400, 34}, style::kTextMedium,
              style::kBonus, kZ + 1, &page);
     MakeText(scene, "FirstDeathWords" + std::to_string(n), r.words, {0, 50}, {420, 110}, style::kTextSmall,
              style::kInk, kZ + 1, &page)
@@ -50,7 +50,7 @@ void BuildReplica(Scene& scene, int n, SceneObject& panel) {
 }  // namespace
 
 void BuildFirstDeathScene(Scene& scene) {
-    SceneObject& panel = MakeWindow(scene, "FirstDeathWindow", {460, 420});
+    SceneObject& panel = MakeWindow(scene, kFirstDeathWindow, {460, 420});
     for (int n = 0; n < int(std::size(kReplicas)); ++n) BuildReplica(scene, n, panel);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "ui/AudioManager.h"
+#include "ui/BattleWorld.h"
 #include "ui/BtnSound.h"
 #include "ui/CrooglAndLgoork.h"
 #include "ui/StoryPanels.h"
@@ -49,7 +50,7 @@ void GameEvents::FindWords() {
     playerMonologue = scene().FindObject(kMonologuePanel);
     playerMonologueAnimator = playerMonologue ? playerMonologue->animator.get() : nullptr;
     portrait = scene().FindObject(kMonologuePortrait);
-    weather = scene().FindObject("Weather");
+    weather = scene().FindObject(kWeather);
     Find(scene(), MonologueGroup::First, firstMonologueText, firstMonologueBtnText, kFirst);
     Find(scene(), MonologueGroup::Second, secondMonologueText, secondMonologueBtnText, kSecond);
     Find(scene(), MonologueGroup::Late, lateSessionMonologueText, lateSessionMonologueBtnText, kLate);

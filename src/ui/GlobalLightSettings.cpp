@@ -4,6 +4,7 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
+#include "ui/BattleWorld.h"
 
 namespace krugl {
 namespace {
@@ -26,10 +27,10 @@ const GlobalLightSettings::Phase* GlobalLightSettings::PhaseFor(int dayNight) {
 
 void GlobalLightSettings::Awake() {
     settings = scene().Find<GameSettings>();
-    lightBall = scene().FindObject("LightBall");
+    lightBall = scene().FindObject(kLightBall);
     lightPointLB = lightBall;
-    mobPointLight = scene().FindObject("MobPointLight");
-    middleBgLight = scene().FindObject("MiddleBgLight");
+    mobPointLight = scene().FindObject(kMobPointLight);
+    middleBgLight = scene().FindObject(kMiddleBgLight);
 }
 
 void GlobalLightSettings::Start() {

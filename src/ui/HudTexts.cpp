@@ -5,9 +5,13 @@
 #include "battle/Player.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
+#include "ui/BattleScreen.h"
+#include "ui/BattleWindows.h"
 #include "ui/CrooglWord.h"
+#include "ui/MenuWindow.h"
 #include "ui/NumberText.h"
 #include "ui/Style.h"
+#include "ui/TableWindows.h"
 #include "ui/UIManager.h"
 
 namespace krugl {
@@ -16,16 +20,14 @@ namespace {
 // she, he, she under the death penalty, he under it
 constexpr const char* kPortraits[] = {"portrait_she.svg", "portrait_he.svg", "portrait_she_tired.svg",
                                       "portrait_he_tired.svg"};
-constexpr const char* kPortraitObjects[] = {"MenuPortrait", "CharPortrait"};
-constexpr const char* kStatisticNames[] = {"CharStat0", "CharStat1", "CharStat2", "CharStat3",
-                                           "CharStat4", "CharStat5", "CharStat6"};
+constexpr const char* kPortraitObjects[] = {kMenuPortrait, kCharPortrait};
 
 // Hearts from the last down to the count left show empty; full ones are
 // put back by the hearts refill.
-void EmptyLostHearts(Scene& scene, const std::string& prefix, int hearts) {
+void EmptyLostHearts(Scene& scene, std::string (*heartName)(int), int hearts) {
     if (hearts > 2) return;
     for (int i = 2; i >= hearts && i >= 0; --i)
-        if (SceneObject* icon = scene.FindObject(prefix + std::to_string(i)); icon && icon->sprite)
+        if (SceneObject* icon = scene.FindObject(heartName(i)); icon && icon->sprite)
             icon->sprite->image = style::kLostHeart;
 }
 
@@ -33,14 +35,14 @@ void EmptyLostHearts(Scene& scene, const std::string& prefix, int hearts) {
 
 void UIManager::updateParameters() {
     const Data& data = gameManager->data;
-    SetText(scene().FindObject("CharLevelText"), std::to_string(data.playerLvl) + " уровень");
-    SetText(scene().FindObject("CharHpText"),
+    SetText(scene().FindObject(kCharLevelText), std::to_string(data.playerLvl) + " уровень");
+    SetText(scene().FindObject(kCharHpText),
             PlainNumberText(data.remainingHP) + " / " + PlainNumberText(player->playerMaxHP) + " ед здоровья");
-    SetText(scene().FindObject("CharCrooglsText"),
+    SetText(scene().FindObject(kCharCrooglsText),
             std::to_string(data.croogls) + " / " + std::to_string(data.lvlPrice) + " круглов");
-    SetText(scene().FindObject("CharVitText"), std::to_string(data.vitality));
-    SetText(scene().FindObject("CharIntText"), std::to_string(data.intelligence));
-    SetText(scene().FindObject("CharLuckText"), std::to_string(data.luck));
+    SetText(scene().FindObject(kCharVitText), std::to_string(data.vitality));
+    SetText(scene().FindObject(kCharIntText), std::to_string(data.intelligence));
+    SetText(scene().FindObject(kCharLuckText), std::to_string(data.luck));
 }
 
 void UIManager::CrooglsInRus() { _stringCroogls = CrooglWord(gameManager->data.croogls); }
@@ -52,10 +54,10 @@ void UIManager::WriteMenuCroogls() {
 
 void UIManager::updateParametersMenu() {
     const Data& data = gameManager->data;
-    SetText(scene().FindObject("MenuLevelText"), std::to_string(data.playerLvl) + " уровень");
+    SetText(scene().FindObject(kMenuLevelText), std::to_string(data.playerLvl) + " уровень");
     HeartsUpdateMenuWindow();
     WriteMenuCroogls();
-    SetText(scene().FindObject("MenuCrystalText"), std::to_string(data.mana));
+    SetText(scene().FindObject(kMenuCrystalText), std::to_string(data.mana));
 }
 
 void UIManager::updateStatistics() {
@@ -65,25 +67,25 @@ void UIManager::updateStatistics() {
         std::to_string(data.bossesSlayed),    PlainNumberText(data.damageDealt), PlainNumberText(data.damageReceived),
         std::to_string(data.comboDealt),
     };
-    for (int i = 0; i < 7; ++i) SetText(scene().FindObject(kStatisticNames[i]), values[i]);
+    for (int i = 0; i < 7; ++i) SetText(scene().FindObject(CharStatName(i)), values[i]);
 }
 
 void UIManager::updateInGameParameters() {
-    SetText(scene().FindObject("HpText"),
+    SetText(scene().FindObject(kHpText),
             WholeText(std::max(0.0f, player->playerCurrentHP)) + " / " + WholeText(player->playerMaxHP));
-    SetText(scene().FindObject("CrooglText"), std::to_string(gameManager->data.croogls));
+    SetText(scene().FindObject(kCrooglText), std::to_string(gameManager->data.croogls));
     SetText(manaInGameText, std::to_string(gameManager->data.mana));
-    SetText(scene().FindObject("LevelText"), std::to_string(gameManager->data.playerLvl));
+    SetText(scene().FindObject(kLevelText), std::to_string(gameManager->data.playerLvl));
 }
 
-void UIManager::HeartsUpdateMenuWindow() { EmptyLostHearts(scene(), "MenuHeart", gameManager->data.hearts); }
+void UIManager::HeartsUpdateMenuWindow() { EmptyLostHearts(scene(), MenuHeartName, gameManager->data.hearts); }
 
-void UIManager::HeartsUpdateEndWindow() { EmptyLostHearts(scene(), "EndHeart", gameManager->data.hearts); }
+void UIManager::HeartsUpdateEndWindow() { EmptyLostHearts(scene(), EndHeartName, gameManager->data.hearts); }
 
 void UIManager::FullHeartIcons() {
-    for (const char* prefix : {"MenuHeart", "EndHeart"})
+    for (auto heartName : {MenuHeartName, EndHeartName})
         for (int i = 0; i < 3; ++i)
-            if (SceneObject* icon = scene().FindObject(prefix + std::to_string(i)); icon && icon->sprite)
+            if (SceneObject* icon = scene().FindObject(heartName(i)); icon && icon->sprite)
                 icon->sprite->image = style::kFullHeart;
 }
 

@@ -6,6 +6,7 @@
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowNames.h"
 
 namespace krugl {
 namespace {
@@ -14,19 +15,19 @@ constexpr int kZ = kWindowZ + 2;
 constexpr int kLongestTyped = 13;
 
 void BuildNameEntry(Scene& scene, SceneObject& panel) {
-    MakeText(scene, "NameLineText", "   Игрок", {-10, -222}, {420, 44}, 36, style::kInk, kZ, &panel)
+    MakeText(scene, kNameLineText, "   Игрок", {-10, -222}, {420, 44}, 36, style::kInk, kZ, &panel)
         .text->shrinkToFit = true;
-    SceneObject& field = MakePanel(scene, "NameInput", {-56, -150}, {300, 60}, style::kWhite, 18, kZ, &panel);
+    SceneObject& field = MakePanel(scene, kNameInput, {-56, -150}, {300, 60}, style::kWhite, 18, kZ, &panel);
     field.shape->outline = style::kInk;
     field.shape->outlineWidth = 3;
     field.input = InputField{};
     field.input->characterLimit = kLongestTyped;
-    MakeText(scene, "NameInputText", "", {4, 0}, {272, 52}, style::kTextMedium, style::kInk, kZ + 1, &field,
+    MakeText(scene, kNameInputText, "", {4, 0}, {272, 52}, style::kTextMedium, style::kInk, kZ + 1, &field,
              Align::Left)
         .text->shrinkToFit = true;
-    MakeCaptionButton(scene, "NameOkButton", "ОК", {150, -150}, {100, 60}, style::kCheck, "UIManager.SetName", "",
+    MakeCaptionButton(scene, kNameOkButton, "ОК", {150, -150}, {100, 60}, style::kCheck, "UIManager.SetName", "",
                       panel, kZ);
-    SceneObject& wrong = MakeText(scene, "WrongNameText", "Имя должно быть от 2 до 13 букв", {0, -100}, {440, 30},
+    SceneObject& wrong = MakeText(scene, kWrongNameText, "Имя должно быть от 2 до 13 букв", {0, -100}, {440, 30},
                                   style::kTextSmall, style::kClearDark, kZ, &panel);
     wrong.active = false;
 }
@@ -46,7 +47,7 @@ void BuildSexChoice(Scene& scene, SceneObject& panel, const char* who, const cha
 }  // namespace
 
 void BuildNameWindow(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, "NameAndSexWindow", "Кто ты?", {480, 620},
+    SceneObject& panel = MakeTableWindow(scene, kNameAndSexWindow, "Кто ты?", {480, 620},
                                          "UIManager.ShowOrCloseChangeNameAndSex");
     BuildNameEntry(scene, panel);
     BuildSexChoice(scene, panel, "She", "Она", "UIManager.SetSexShe", -110);

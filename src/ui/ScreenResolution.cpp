@@ -2,6 +2,7 @@
 
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "ui/BattleWorld.h"
 
 namespace krugl {
 namespace {
@@ -24,7 +25,7 @@ const ScreenResolution::Framing* ScreenResolution::FramingFor(float aspect) {
 
 float ScreenResolution::ScreenAspect() { return float(kScreenWidth) / float(kScreenHeight); }
 
-void ScreenResolution::Awake() { weather = scene().FindObject("Weather"); }
+void ScreenResolution::Awake() { weather = scene().FindObject(kWeather); }
 
 void ScreenResolution::Start() { ApplyFraming(ScreenAspect()); }
 

@@ -6,6 +6,8 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/Counters.h"
+#include "ui/BattleScreen.h"
+#include "ui/BattleWindows.h"
 
 namespace krugl {
 namespace {
@@ -41,9 +43,9 @@ void SmoothNumbersUpdate::OnSceneLoaded() {
 
 void SmoothNumbersUpdate::Bind() {
     gameManager = scene().Find<GameManager>();
-    _crooglsIngameText = scene().FindObject("CrooglText");
-    _crooglsReceivedFromStageText = scene().FindObject("EndCrooglsText");
-    _crooglsReceivedFromStarsText = scene().FindObject("EndBonusText");
+    _crooglsIngameText = scene().FindObject(kCrooglText);
+    _crooglsReceivedFromStageText = scene().FindObject(kEndCrooglsText);
+    _crooglsReceivedFromStarsText = scene().FindObject(kEndBonusText);
 }
 
 void SmoothNumbersUpdate::StopCounts() {

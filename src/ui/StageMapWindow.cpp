@@ -7,6 +7,7 @@
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowNames.h"
 #include "ui/WorldNames.h"
 
 namespace krugl {
@@ -66,7 +67,7 @@ void BuildPath(Scene& scene, const std::string& prefix, Color colour, SceneObjec
 
 void BuildScenery(Scene& scene, int world, SceneObject& panel) {
     const WorldLook& look = kLooks[world];
-    const std::string prefix = "MapScenery" + std::to_string(world);
+    const std::string prefix = MapSceneryName(world);
     SceneObject& ground = MakePanel(scene, prefix, kGroundCentre, kGroundSize, look.ground, 26, kGroundZ, &panel);
     ground.shape->outline = style::kInk;
     ground.shape->outlineWidth = 3;
@@ -94,7 +95,7 @@ void BuildScenery(Scene& scene, int world, SceneObject& panel) {
 }
 
 void BuildStageButton(Scene& scene, int stage, SceneObject& panel) {
-    const std::string name = "LvlBtn" + std::to_string(stage);
+    const std::string name = LvlBtnName(stage);
     const int k = stage % kWorldStages;
     SceneObject& button = MakeButton(scene, name, StageSpot(k), {kButtonSize, kButtonSize}, style::kPaper,
                                      "LvlSelect.SelectLvl(" + std::to_string(stage) + ")", "", kButtonZ, &panel);
@@ -103,16 +104,16 @@ void BuildStageButton(Scene& scene, int stage, SceneObject& panel) {
     const bool open = k == 0;
     button.button->interactable = open;
     button.active = stage < kWorldStages;
-    MakeText(scene, name + "_Face", std::to_string(k + 1), {0, -1}, {kButtonSize, kButtonSize}, 30, style::kInk,
+    MakeText(scene, name + kLvlBtnFace, std::to_string(k + 1), {0, -1}, {kButtonSize, kButtonSize}, 30, style::kInk,
              kButtonZ + 1, &button)
         .active = open;
-    MakeIcon(scene, name + "_Lock", "icon_lock.svg", {0, 0}, 38, kButtonZ + 1, &button).active = !open;
-    SceneObject& bar = MakePanel(scene, name + "_Bar", {0, 40}, {58, 12}, style::kTimerBack, 6, kButtonZ + 1, &button);
+    MakeIcon(scene, name + kLvlBtnLock, "icon_lock.svg", {0, 0}, 38, kButtonZ + 1, &button).active = !open;
+    SceneObject& bar = MakePanel(scene, name + kLvlBtnBar, {0, 40}, {58, 12}, style::kTimerBack, 6, kButtonZ + 1, &button);
     bar.active = false;
-    SceneObject& fill = MakePanel(scene, name + "_BarFill", {0, 0}, {54, 8}, style::kWhite, 4, kButtonZ + 2, &bar);
+    SceneObject& fill = MakePanel(scene, name + kLvlBtnBarFill, {0, 0}, {54, 8}, style::kWhite, 4, kButtonZ + 2, &bar);
     fill.tint = stagemap::kBar;
     fill.fill = ImageFill{ImageFill::Horizontal, 0};
-    SceneObject& wins = Dot(scene, name + "_Wins", {25, -25}, 28, style::kWhite, kButtonZ + 3, button);
+    SceneObject& wins = Dot(scene, name + kLvlBtnWins, {25, -25}, 28, style::kWhite, kButtonZ + 3, button);
     wins.shape->outline = style::kInk;
     wins.shape->outlineWidth = 2;
     wins.text = Text{.text = "", .fontSize = 15, .color = style::kInk, .box = {28, 28}};
@@ -125,25 +126,25 @@ void BuildHeader(Scene& scene, SceneObject& panel) {
     ribbon.shape->outline = style::kInk;
     ribbon.shape->outlineWidth = 3;
     ribbon.shape->shadow = true;
-    MakeText(scene, "MapTitle", kWorldNames[0], {0, -2}, {280, 56}, 38, style::kInk, kMapZ + 3, &ribbon);
+    MakeText(scene, kMapTitle, kWorldNames[0], {0, -2}, {280, 56}, 38, style::kInk, kMapZ + 3, &ribbon);
     SceneObject& close = MakeButton(scene, "MapCloseButton", {214, -348}, {54, 54}, style::kClear,
                                     "UIManager.ShowOrCloseCampain", "Escape", kMapZ + 2, &panel);
     close.shape->kind = Shape::Circle;
     MakeText(scene, "MapCloseButtonLabel", "×", {0, -3}, {54, 54}, 40, style::kInk, kMapZ + 3, &close);
     for (int w = 0; w < 2; ++w) {
         const std::string n = std::to_string(w);
-        MakeCaptionButton(scene, "MapWorldTab" + n, kWorldNames[w], {w == 0 ? -116.0f : 116.0f, -282}, {220, 50},
+        MakeCaptionButton(scene, MapWorldTabName(w), kWorldNames[w], {w == 0 ? -116.0f : 116.0f, -282}, {220, 50},
                           w == 0 ? stagemap::kTabChosen : stagemap::kTabOther, "UIManager.ShowMapWorld(" + n + ")",
                           "", panel, kMapZ + 2);
     }
 }
 
 void BuildFooter(Scene& scene, SceneObject& panel) {
-    MakeText(scene, "CampainProgressText", "Общий прогресс 0%", {0, 302}, {440, 36}, style::kTextMedium,
+    MakeText(scene, kCampainProgressText, "Общий прогресс 0%", {0, 302}, {440, 36}, style::kTextMedium,
              style::kInk, kMapZ + 2, &panel);
-    MakeCaptionButton(scene, "FastRunButton", "Быстрый забег", {0, 348}, {300, 54}, style::kSign,
+    MakeCaptionButton(scene, kFastRunButton, "Быстрый забег", {0, 348}, {300, 54}, style::kSign,
                       "LvlSelect.GoFastRun", "", panel, kMapZ + 2);
-    MakeText(scene, "FastRunNote", "Откроется на 15 уровне", {0, 383}, {300, 20}, 15, style::kClearDark,
+    MakeText(scene, kFastRunNote, "Откроется на 15 уровне", {0, 383}, {300, 20}, 15, style::kClearDark,
              kMapZ + 2, &panel)
         .text->bold = false;
 }
@@ -151,10 +152,10 @@ void BuildFooter(Scene& scene, SceneObject& panel) {
 }  // namespace
 
 void BuildStageMapWindow(Scene& scene) {
-    SceneObject& panel = MakeWindow(scene, "CampaignWindow", {516, 800}, kMapZ);
+    SceneObject& panel = MakeWindow(scene, kCampaignWindow, {516, 800}, kMapZ);
     // A screen of its own, as the menu is: nothing of the battle shows
     // between the map and the bottom bar.
-    scene.FindObject("CampaignWindow")->shape->fill = style::kDesk;
+    scene.FindObject(kCampaignWindow)->shape->fill = style::kDesk;
     BuildHeader(scene, panel);
     for (int world = 0; world < 2; ++world) BuildScenery(scene, world, panel);
     for (int stage = 0; stage < 2 * kWorldStages; ++stage) BuildStageButton(scene, stage, panel);

@@ -1,15 +1,33 @@
 #pragma once
+#include <string>
+
 #include "engine/Math.h"
 
 namespace krugl {
 
 class Scene;
 
+// The objects this builder makes that others look up.
+inline constexpr const char* kCampainProgressText = "CampainProgressText";
+inline constexpr const char* kFastRunButton = "FastRunButton";
+inline constexpr const char* kFastRunNote = "FastRunNote";
+inline constexpr const char* kMapTitle = "MapTitle";
+inline std::string MapSceneryName(int world) { return "MapScenery" + std::to_string(world); }
+inline std::string MapWorldTabName(int world) { return "MapWorldTab" + std::to_string(world); }
+// A stage button and its parts, by the stage's number from 0.
+inline std::string LvlBtnName(int stage) { return "LvlBtn" + std::to_string(stage); }
+inline std::string LvlBtnPartName(int stage, const char* part) { return LvlBtnName(stage) + part; }
+inline constexpr const char* kLvlBtnFace = "_Face";
+inline constexpr const char* kLvlBtnLock = "_Lock";
+inline constexpr const char* kLvlBtnBar = "_Bar";
+inline constexpr const char* kLvlBtnBarFill = "_BarFill";
+inline constexpr const char* kLvlBtnWins = "_Wins";
+
 // The campaign map, hidden until opened: the world's title and tabs, the
-// 36 stage buttons "LvlBtn0".."LvlBtn35" (18 per world, the other
-// world's half inactive), the campaign progress, FastRun and close.
-// A stage button's children, first to last: "_Face" (its number, the
-// opened look), "_Lock", "_Bar" with its fill "_BarFill", "_Wins".
+// 36 stage buttons (18 per world, the other world's half inactive), the
+// campaign progress, FastRun and close. A stage button's children, first
+// to last: its face (its number, the opened look), lock, bar with its
+// fill, and wins.
 void BuildStageMapWindow(Scene& scene);
 
 namespace stagemap {

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "ui/Animations.h"
 #include "ui/BattleScreen.h"
+#include "ui/BattleWindows.h"
 #include "ui/StoryTexts.h"
 #include "ui/Style.h"
 #include "ui/Widgets.h"
@@ -131,7 +132,7 @@ void BuildGodsInBattle(Scene& scene) {
 // Under the session end window, where no button of it lies; the window
 // hides them with itself.
 void BuildGodsCheering(Scene& scene) {
-    SceneObject* window = scene.FindObject("EndWindowPanel");
+    SceneObject* window = scene.FindObject(WindowPanelName(kEndWindow));
     if (window == nullptr) return;
     BuildSpeaker(scene, {kCrooglCheering, "god_croogl.svg", kCrooglGlow, kCrooglBadge, {34, 356}, {400, 92}, -190, 22}, kCheerZ,
                  window);

@@ -6,6 +6,7 @@
 #include "ui/Style.h"
 #include "ui/Widgets.h"
 #include "ui/WindowFrame.h"
+#include "ui/WindowNames.h"
 
 namespace krugl {
 namespace {
@@ -34,63 +35,63 @@ constexpr const char* kStatisticCaptions[] = {"Собрано круглов", "
                                               "Комбо-ударов"};
 
 void BuildCharacterSheet(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, "CharacterWindow", "Герой", kTableSize,
+    SceneObject& panel = MakeTableWindow(scene, kCharacterWindow, "Герой", kTableSize,
                                          "UIManager.ShowOrCloseCharacterWindow");
-    MakeIcon(scene, "CharPortrait", "portrait_she.svg", {-150, -230}, 130, kZ, &panel);
-    MakeText(scene, "CharNameText", "Игрок", {60, -274}, {250, 40}, 30, style::kInk, kZ, &panel).text->shrinkToFit =
+    MakeIcon(scene, kCharPortrait, "portrait_she.svg", {-150, -230}, 130, kZ, &panel);
+    MakeText(scene, kCharNameText, "Игрок", {60, -274}, {250, 40}, 30, style::kInk, kZ, &panel).text->shrinkToFit =
         true;
     SceneObject& rename = MakeButton(scene, "CharRenameButton", {206, -274}, {44, 44}, style::kSign,
                                      "UIManager.ShowOrCloseChangeNameAndSex", "", kZ, &panel);
     MakeIcon(scene, "CharRenameIcon", "icon_pencil.svg", {0, 0}, 34, kZ + 1, &rename);
-    MakeText(scene, "CharLevelText", "", {60, -232}, {260, 32}, style::kTextMedium, style::kBonus, kZ, &panel);
-    MakeText(scene, "CharHpText", "", {60, -196}, {280, 28}, style::kTextSmall, style::kInk, kZ, &panel);
-    MakeText(scene, "CharCrooglsText", "", {60, -166}, {280, 28}, style::kTextSmall, style::kInk, kZ, &panel);
+    MakeText(scene, kCharLevelText, "", {60, -232}, {260, 32}, style::kTextMedium, style::kBonus, kZ, &panel);
+    MakeText(scene, kCharHpText, "", {60, -196}, {280, 28}, style::kTextSmall, style::kInk, kZ, &panel);
+    MakeText(scene, kCharCrooglsText, "", {60, -166}, {280, 28}, style::kTextSmall, style::kInk, kZ, &panel);
     SceneObject& stats = MakePanel(scene, "CharStatsPanel", {0, -66}, {440, 130}, style::kSign, 20, kZ - 1, &panel);
     stats.shape->outline = style::kInk;
     stats.shape->outlineWidth = 2;
     for (int i = 0; i < 3; ++i) Row(scene, kStatTexts[i], kStatCaptions[i], -106.0f + 38 * i, panel);
-    SceneObject& marker = MakeIcon(scene, "StatsMarker", "icon_marker.svg", {216, -134}, 34, kZ + 1, &panel);
+    SceneObject& marker = MakeIcon(scene, kStatsMarker, "icon_marker.svg", {216, -134}, 34, kZ + 1, &panel);
     marker.active = false;
     MakeText(scene, "CharStatisticsTitle", "Достижения", {0, 34}, {300, 34}, style::kTextMedium, style::kInk, kZ,
              &panel);
     for (int i = 0; i < 7; ++i)
-        Row(scene, "CharStat" + std::to_string(i), kStatisticCaptions[i], 76.0f + 36 * i, panel);
+        Row(scene, CharStatName(i), kStatisticCaptions[i], 76.0f + 36 * i, panel);
 }
 
 void BuildInventory(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, "InventoryWindow", "Вещи", kTableSize, "UIManager.ShowOrCloseInventory");
+    SceneObject& panel = MakeTableWindow(scene, kInventoryWindow, "Вещи", kTableSize, "UIManager.ShowOrCloseInventory");
     MakeIcon(scene, "InventoryBagIcon", "icon_bag.svg", {0, -120}, 160, kZ, &panel);
     Note(scene, "InventoryNote", "Рюкзак пока пуст.\nВсё, что ты найдёшь в пути,\nбудет лежать здесь.", {0, 40}, panel);
 }
 
 void BuildScrolls(Scene& scene) {
     SceneObject& panel =
-        MakeTableWindow(scene, "ScrollsWindow", "Свитки", kTableSize, "UIManager.ShowOrCloseScrollWindow");
+        MakeTableWindow(scene, kScrollsWindow, "Свитки", kTableSize, "UIManager.ShowOrCloseScrollWindow");
     MakeIcon(scene, "ScrollsIcon", "icon_scroll.svg", {0, -120}, 160, kZ, &panel);
     Note(scene, "ScrollsNote", "Свитки мудрости делают\nтебя сильнее. Собирай их\nв своих приключениях!", {0, 40},
          panel);
 }
 
 void BuildOptions(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, "OptionsWindow", "Опции", kTableSize, "UIManager.ShowOrCloseOptions");
+    SceneObject& panel = MakeTableWindow(scene, kOptionsWindow, "Опции", kTableSize, "UIManager.ShowOrCloseOptions");
     MakeIcon(scene, "OptionsIcon", "icon_gear.svg", {0, -120}, 160, kZ, &panel);
     Note(scene, "OptionsNote", "Здесь настраивают звук,\nмузыку, погоду и смену\nдня и ночи.", {0, 40}, panel);
 }
 
 void BuildShop(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, "ShopWindow", "Лавка", kTableSize, "UIManager.ShowOrCloseShop");
+    SceneObject& panel = MakeTableWindow(scene, kShopWindow, "Лавка", kTableSize, "UIManager.ShowOrCloseShop");
     MakeIcon(scene, "ShopIcon", "icon_shop.svg", {0, -190}, 140, kZ, &panel);
     MakeIcon(scene, "ShopCrystalIcon", "icon_crystal.svg", {-50, -86}, 36, kZ, &panel);
-    MakeText(scene, "ShopCrystalText", "", {30, -84}, {140, 36}, style::kTextMedium, style::kInk, kZ, &panel,
+    MakeText(scene, kShopCrystalText, "", {30, -84}, {140, 36}, style::kTextMedium, style::kInk, kZ, &panel,
              Align::Left);
-    Note(scene, "ShopPotionsPlaceholder", "Зелья продают героям\nс 10 уровня.\nСражайся и расти!", {0, 40}, panel);
-    SceneObject& potions = Note(scene, "ShopPotionsPanel", "Лавочник раскладывает зелья.\nЗагляни чуть позже!",
+    Note(scene, kShopPotionsPlaceholder, "Зелья продают героям\nс 10 уровня.\nСражайся и расти!", {0, 40}, panel);
+    SceneObject& potions = Note(scene, kShopPotionsPanel, "Лавочник раскладывает зелья.\nЗагляни чуть позже!",
                                 {0, 40}, panel);
     potions.active = false;
 }
 
 void BuildWorldCard(Scene& scene, int world, const char* title, const char* art, SceneObject& panel) {
-    const std::string name = "WorldCard" + std::to_string(world);
+    const std::string name = WorldCardName(world);
     SceneObject& card = MakeButton(scene, name, {0, -150.0f + 250 * world}, {420, 230}, style::kPaper,
                                    "UIManager.ChooseWorld(" + std::to_string(world) + ")", world == 0 ? "Return" : "",
                                    kZ, &panel);
@@ -98,14 +99,14 @@ void BuildWorldCard(Scene& scene, int world, const char* title, const char* art,
     picture.sprite->size = {400, 160};
     MakeText(scene, name + "Title", title, {0, 88}, {400, 40}, style::kTextMedium, style::kInk, kZ + 1, &card);
     if (world == 1) {
-        MakeIcon(scene, name + "Lock", "icon_lock.svg", {0, -16}, 90, kZ + 2, &card);
-        SceneObject& arrow = MakeIcon(scene, "GoNextWorldArrowBtn", "icon_marker.svg", {186, -96}, 44, kZ + 2, &card);
+        MakeIcon(scene, WorldCardLockName(world), "icon_lock.svg", {0, -16}, 90, kZ + 2, &card);
+        SceneObject& arrow = MakeIcon(scene, kGoNextWorldArrowBtn, "icon_marker.svg", {186, -96}, 44, kZ + 2, &card);
         arrow.active = false;
     }
 }
 
 void BuildWorldSelection(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, "WorldSelection", "Миры", kTableSize,
+    SceneObject& panel = MakeTableWindow(scene, kWorldSelection, "Миры", kTableSize,
                                          "UIManager.ShowOrCloseWorldSelection");
     BuildWorldCard(scene, 0, "Зеленера", "world_zelenera.svg", panel);
     BuildWorldCard(scene, 1, "Чернозём", "world_chernozem.svg", panel);
@@ -114,7 +115,7 @@ void BuildWorldSelection(Scene& scene) {
 constexpr const char* kBonusCaptions[] = {"Больше здоровья", "Больше круглов", "Больше урона"};
 
 void BuildBonuses(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, "BonusWindow", "Вечные бонусы", kTableSize,
+    SceneObject& panel = MakeTableWindow(scene, kBonusWindow, "Вечные бонусы", kTableSize,
                                          "UIManager.ShowOrCloseBonusPurchase");
     for (int k = 0; k < 3; ++k) {
         const float y = -180.0f + 110 * k;
@@ -122,7 +123,7 @@ void BuildBonuses(Scene& scene) {
                                      &panel);
         MakeText(scene, "BonusCaption" + std::to_string(k), kBonusCaptions[k], {-40, 0}, {320, 36},
                  style::kTextMedium, style::kInk, kZ + 1, &row);
-        SceneObject& bought = MakeText(scene, "BonusBoughtText" + std::to_string(k), "Куплено", {150, 0}, {120, 30},
+        SceneObject& bought = MakeText(scene, BonusBoughtTextName(k), "Куплено", {150, 0}, {120, 30},
                                        style::kTextSmall, style::kBonus, kZ + 1, &row);
         bought.active = false;
     }

@@ -1,6 +1,7 @@
 #include "ui/UIAppearEffect.h"
 
 #include "engine/Scene.h"
+#include "ui/BattleScreen.h"
 
 namespace krugl {
 namespace {
@@ -9,7 +10,7 @@ constexpr float kStep = 0.01f;
 
 }  // namespace
 
-void UIAppearEffect::Awake() { image = scene().FindObject("StageBanner"); }
+void UIAppearEffect::Awake() { image = scene().FindObject(kStageBanner); }
 
 void UIAppearEffect::Start() {
     if (image == nullptr) return;

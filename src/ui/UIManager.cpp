@@ -13,7 +13,13 @@
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
 #include "ui/AudioManager.h"
+#include "ui/BattleScreen.h"
+#include "ui/BattleWindows.h"
 #include "ui/BtnSound.h"
+#include "ui/MenuWindow.h"
+#include "ui/NameWindow.h"
+#include "ui/TableWindows.h"
+#include "ui/WindowFrame.h"
 #include "ui/WindowNames.h"
 #include "ui/Worlds.h"
 
@@ -34,7 +40,7 @@ void UIManager::Awake() {
     gameSettings = scene().Find<GameSettings>();
     player = scene().Find<Player>();
     monster = scene().Find<Monster>();
-    for (int i = 0; i < 3; ++i) heartIcons[i] = scene().FindObject("Heart" + std::to_string(i));
+    for (int i = 0; i < 3; ++i) heartIcons[i] = scene().FindObject(HeartName(i));
     FindWindows();
     // The light phase moves on at this load's start when the option is on.
     gameSettings->dayNightEnabled = gameManager->data.dayNight == 1;
@@ -42,30 +48,30 @@ void UIManager::Awake() {
 
 void UIManager::FindWindows() {
     for (int i = 0; i < kWindows; ++i) Windows[i] = scene().FindObject(kTableWindowNames[i]);
-    sessionEndWindow = scene().FindObject("EndWindow");
-    for (int i = 0; i < kBottomBtns; ++i) bottomBtns[i] = scene().FindObject("BottomBtn" + std::to_string(i));
+    sessionEndWindow = scene().FindObject(kEndWindow);
+    for (int i = 0; i < kBottomBtns; ++i) bottomBtns[i] = scene().FindObject(BottomBtnName(i));
     for (int i = 0; i < kMarkers; ++i) menuScreamer[i] = scene().FindObject(kMarkerNames[i]);
-    statsScreamer = scene().FindObject("StatsMarker");
-    bottomBar_ = scene().FindObject("BottomBar");
-    menuBackground_ = scene().FindObject("MenuBackground");
-    nameInput_ = scene().FindObject("NameInput");
-    nameInputText_ = scene().FindObject("NameInputText");
-    again = scene().FindObject("AgainButton");
-    goNext = scene().FindObject("NextButton");
-    btnDoubleCrooglsForAd = scene().FindObject("DoubleCrooglsButton");
-    btnContinueWatchAd = scene().FindObject("ContinueAdButton");
-    btnContinueBuy = scene().FindObject("ContinueBuyButton");
-    manaInGameText = scene().FindObject("CrystalText");
-    crooglsInMenuText = scene().FindObject("MenuCrooglText");
-    playerHPWinDefeatText = scene().FindObject("EndHpText");
+    statsScreamer = scene().FindObject(kStatsMarker);
+    bottomBar_ = scene().FindObject(kBottomBar);
+    menuBackground_ = scene().FindObject(kMenuBackground);
+    nameInput_ = scene().FindObject(kNameInput);
+    nameInputText_ = scene().FindObject(kNameInputText);
+    again = scene().FindObject(kAgainButton);
+    goNext = scene().FindObject(kNextButton);
+    btnDoubleCrooglsForAd = scene().FindObject(kDoubleCrooglsButton);
+    btnContinueWatchAd = scene().FindObject(kContinueAdButton);
+    btnContinueBuy = scene().FindObject(kContinueBuyButton);
+    manaInGameText = scene().FindObject(kCrystalText);
+    crooglsInMenuText = scene().FindObject(kMenuCrooglText);
+    playerHPWinDefeatText = scene().FindObject(kEndHpText);
 }
 
 void UIManager::Start() {
     Prefs& prefs = *services().prefs;
     if (!prefs.HasKey(keys::ScrollsProgress.name)) Write(prefs, keys::ScrollsProgress, 0);
     const std::string name = Read(prefs, keys::PlayerName);
-    SetText(scene().FindObject("CharNameText"), name);
-    SetText(scene().FindObject("MenuNameText"), name);
+    SetText(scene().FindObject(kCharNameText), name);
+    SetText(scene().FindObject(kMenuNameText), name);
     updateParameters();
     updateInGameParameters();
     CloseAllWindows();
@@ -156,7 +162,7 @@ void UIManager::OpenWindowAndStopInGameActivity(int winNuber) {
     windowActive[winNuber] = true;
     SceneObject* window = Windows[winNuber];
     Show(window, true);
-    if (SceneObject* panel = window ? scene().FindObject(window->name + "Panel") : nullptr; panel && panel->animator)
+    if (SceneObject* panel = window ? scene().FindObject(WindowPanelName(window->name)) : nullptr; panel && panel->animator)
         panel->animator->Play("Show");
     ShowBottomBar(winNuber <= kLastBarWindow);
     // Out of a battle the windows are the menu's, on its own ground.
@@ -172,7 +178,7 @@ void UIManager::ShowMenuOrContinueGameActivities() {
             updateInGameParameters();
         } else {
             updateParametersMenu();
-            WritePenaltyText("DebafText");
+            WritePenaltyText(kDebafText, kDebafTextRow);
             windowActive[kMenu] = true;
             Show(Windows[kMenu], true);
             ShowBottomBar(true);
@@ -230,7 +236,7 @@ void UIManager::ShowOrCloseMenuWindow() {
         endWindow = false;
         Show(sessionEndWindow, false);
     }
-    WritePenaltyText("DebafText");
+    WritePenaltyText(kDebafText, kDebafTextRow);
     SetPlayerUIImage();
     updateParametersMenu();
     // The session ends here: nothing of it stays paused, and what it
@@ -243,7 +249,7 @@ void UIManager::ShowOrCloseMenuWindow() {
     OpenWindowAndStopInGameActivity(kMenu);
     Highlight(0);
     ClearMarkerOnOpen(6, keys::MenuWin);
-    Show(scene().FindObject("MenuUpgradesButton"), Read(*services().prefs, keys::PlayerUpgrades) != 0);
+    Show(scene().FindObject(kMenuUpgradesButton), Read(*services().prefs, keys::PlayerUpgrades) != 0);
 }
 
 void UIManager::ShowOrCloseCharacterWindow() {
@@ -262,7 +268,6 @@ void UIManager::ShowOrCloseCharacterWindow() {
 }
 
 void UIManager::ShowOrCloseInventory() {
-    AlfaItemBonusSwapBtnAfterBuying();
     if (CloseIfOpen(kInventory)) return;
     OpenWindowAndStopInGameActivity(kInventory);
     Highlight(2);
@@ -270,10 +275,10 @@ void UIManager::ShowOrCloseInventory() {
 
 void UIManager::ShowOrCloseShop() {
     if (CloseIfOpen(kShop)) return;
-    SetText(scene().FindObject("ShopCrystalText"), std::to_string(gameManager->data.mana) + " кри");
+    SetText(scene().FindObject(kShopCrystalText), std::to_string(gameManager->data.mana) + " кри");
     const bool potionsOpen = gameManager->data.playerLvl >= 10;
-    Show(scene().FindObject("ShopPotionsPlaceholder"), !potionsOpen);
-    Show(scene().FindObject("ShopPotionsPanel"), potionsOpen);
+    Show(scene().FindObject(kShopPotionsPlaceholder), !potionsOpen);
+    Show(scene().FindObject(kShopPotionsPanel), potionsOpen);
     OpenWindowAndStopInGameActivity(kShop);
     Highlight(3);
     ClearMarkerOnOpen(2, keys::ShopWin);
@@ -297,8 +302,8 @@ void UIManager::ShowOrCloseWorldSelection() {
     if (CloseIfOpen(kWorldSelection)) return;
     const Worlds* worlds = scene().Find<Worlds>();
     const bool chernozemOpen = worlds && worlds->NextWorldOpen();
-    SetUsable(scene().FindObject("WorldCard1"), chernozemOpen);
-    Show(scene().FindObject("WorldCard1Lock"), !chernozemOpen);
+    SetUsable(scene().FindObject(WorldCardName(1)), chernozemOpen);
+    Show(scene().FindObject(WorldCardLockName(1)), !chernozemOpen);
     OpenWindowAndStopInGameActivity(kWorldSelection);
     Highlight(0);
 }
@@ -314,17 +319,8 @@ void UIManager::ShowOrCloseBonusPurchase() {
 void UIManager::UpdateBonusPurchaseWindow() {
     const Data& data = gameManager->data;
     const int owned[] = {data.bonus_hp, data.bonus_croogls, data.bonus_dmg};
-    for (int k = 0; k < 3; ++k) {
-        if (owned[k] != 1) continue;
-        Show(scene().FindObject("BonusBuyButton" + std::to_string(k)), false);
-        Show(scene().FindObject("BonusBoughtText" + std::to_string(k)), true);
-    }
-}
-
-void UIManager::AlfaItemBonusSwapBtnAfterBuying() {
-    const bool bought = gameManager->data.alfaItemBonus != 0;
-    Show(scene().FindObject("AlfaItemBuyButton"), !bought);
-    if (bought) Show(scene().FindObject("AlfaItemBought"), true);
+    for (int k = 0; k < 3; ++k)
+        if (owned[k] == 1) Show(scene().FindObject(BonusBoughtTextName(k)), true);
 }
 
 void UIManager::ShowOrCloseCampain() {

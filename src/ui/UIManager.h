@@ -54,7 +54,6 @@ public:
     void ShowOrCloseWorldSelection();
     void ShowOrCloseBonusPurchase();
     void UpdateBonusPurchaseWindow();
-    void AlfaItemBonusSwapBtnAfterBuying();
     void CheckScreamers();
     void ShowMarker(int slot);
     void HideMarker(int slot);
@@ -129,7 +128,8 @@ private:
     void ClearMarkerOnOpen(int slot, const IntKey& marker);
     void CampainMarkers();
     bool CloseIfOpen(int window);
-    void WritePenaltyText(const char* textObject);
+    // The debuff as "-30%" and its row, shown while the debuff lasts.
+    void WritePenaltyText(const char* text, const char* row);
     void ShowComboButton();
     void GateNextStage();
     void SetStageBanner();

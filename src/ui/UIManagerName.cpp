@@ -8,7 +8,12 @@
 #include "state/PlayerNameRule.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/MenuWindow.h"
+#include "ui/NameWindow.h"
+#include "ui/TableWindows.h"
 #include "ui/UIManager.h"
+#include "ui/WindowFrame.h"
+#include "ui/WindowNames.h"
 
 namespace krugl {
 namespace {
@@ -31,11 +36,11 @@ void UIManager::ShowOrCloseChangeNameAndSex() {
         if (Read(prefs, keys::FirstNameChangeClose) == 0) Write(prefs, keys::FirstNameChangeClose, 1);
         return;
     }
-    SetText(scene().FindObject("NameLineText"), kNameLinePrefix + Read(prefs, keys::PlayerName));
+    SetText(scene().FindObject(kNameLineText), kNameLinePrefix + Read(prefs, keys::PlayerName));
     OpenWindowAndStopInGameActivity(kNameAndSex);
     if (!windowActive[kNameAndSex]) return;
     ShowSexChoice();
-    Show(scene().FindObject("WrongNameText"), false);
+    Show(scene().FindObject(kWrongNameText), false);
     // The keyboard types the name at once.
     if (nameInput_ && nameInput_->input) nameInput_->input->focused = true;
     if (Read(prefs, keys::FirstNameChangeOpen) == 0) Write(prefs, keys::FirstNameChangeOpen, 1);
@@ -55,14 +60,14 @@ bool UIManager::ApplyTypedName() {
     if (nameInput_ == nullptr || !nameInput_->input) return false;
     const std::string name = nameInput_->input->text;
     if (!NameAllowed(name)) {
-        Show(scene().FindObject("WrongNameText"), true);
+        Show(scene().FindObject(kWrongNameText), true);
         return false;
     }
-    Show(scene().FindObject("WrongNameText"), false);
+    Show(scene().FindObject(kWrongNameText), false);
     Write(*services().prefs, keys::PlayerName, name);
-    SetText(scene().FindObject("NameLineText"), kNameLinePrefix + name);
-    SetText(scene().FindObject("CharNameText"), name);
-    SetText(scene().FindObject("MenuNameText"), name);
+    SetText(scene().FindObject(kNameLineText), kNameLinePrefix + name);
+    SetText(scene().FindObject(kCharNameText), name);
+    SetText(scene().FindObject(kMenuNameText), name);
     gameManager->playerName = name;
     nameInput_->input->text.clear();
     return true;
@@ -86,10 +91,10 @@ void UIManager::SetSex(int sex) {
 // window's animation.
 void UIManager::ShowSexChoice() {
     const int sex = gameManager->data.sex;
-    SceneObject* window = scene().FindObject("NameAndSexWindowPanel");
+    SceneObject* window = scene().FindObject(WindowPanelName(kNameAndSexWindow));
     if (window && window->animator && (sex == 0 || sex == 1)) window->animator->SetBool("he", sex == 1);
-    Show(scene().FindObject("SexHeChosen"), sex == 1);
-    Show(scene().FindObject("SexSheChosen"), sex == 0);
+    Show(scene().FindObject(kSexHeChosen), sex == 1);
+    Show(scene().FindObject(kSexSheChosen), sex == 0);
 }
 
 // The field shows what is typed with a caret while it is typed into, and

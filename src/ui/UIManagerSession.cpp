@@ -10,9 +10,13 @@
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
 #include "ui/AudioManager.h"
+#include "ui/BattlePanels.h"
+#include "ui/BattleScreen.h"
+#include "ui/BattleWindows.h"
 #include "ui/Btn.h"
 #include "ui/MotivationalPhrases.h"
 #include "ui/UIManager.h"
+#include "ui/WindowFrame.h"
 #include "ui/WorldNames.h"
 
 namespace krugl {
@@ -29,25 +33,25 @@ constexpr const char* kMasterPhrase = "Мастер Джедай!";
 }  // namespace
 
 // "-30%" for a debuff of 0.7, "-0%" without one.
-void UIManager::WritePenaltyText(const char* textObject) {
+void UIManager::WritePenaltyText(const char* text, const char* row) {
     const float penalty = std::nearbyint((1 - gameManager->data.debaf) * 100.0f);
-    SetText(scene().FindObject(textObject), "-" + std::to_string(int(penalty)) + "%");
-    Show(scene().FindObject(std::string(textObject) + "Row"), gameManager->data.debaf < 1);
+    SetText(scene().FindObject(text), "-" + std::to_string(int(penalty)) + "%");
+    Show(scene().FindObject(row), gameManager->data.debaf < 1);
 }
 
 // The world's name and the stage within it, or the FastRun.
 void UIManager::SetStageBanner() {
     const int world = Read(*services().prefs, keys::WorldNumber);
     const bool fastRun = gameSettings->gameType == 1;
-    SetText(scene().FindObject("StageBannerWorld"), world == 0 || world == 1 ? kWorldNames[world] : "");
-    SetText(scene().FindObject("StageBannerTitle"),
+    SetText(scene().FindObject(kStageBannerWorld), world == 0 || world == 1 ? kWorldNames[world] : "");
+    SetText(scene().FindObject(kStageBannerTitle),
             fastRun ? "Быстрый забег" : "Этап " + std::to_string(gameSettings->stageNumber % LvlSelect::kWorldStages + 1));
 }
 
 // The combo button is there from the start and usable once its campaign
 // block is active.
 void UIManager::ShowComboButton() {
-    SceneObject* combo = scene().FindObject("ComboButton");
+    SceneObject* combo = scene().FindObject(kComboButton);
     if (!combo) return;
     combo->active = true;
     combo->button->interactable = Read(*services().prefs, keys::Block(0, 0, 2)) == 1;
@@ -55,7 +59,7 @@ void UIManager::ShowComboButton() {
 
 void UIManager::ShowOrCloseSessionEndWindow() {
     if (endWindow || windowActive[kMenu] || gameSettings->gameSessionPaused) return;
-    WritePenaltyText("DebafTextEnd");
+    WritePenaltyText(kDebafTextEnd, kDebafTextEndRow);
     gameSettings->gameSessionStarted = false;
     FootSteps(false);
     gameManager->SessionResult();
@@ -66,7 +70,7 @@ void UIManager::ShowOrCloseSessionEndWindow() {
     SetUsable(btnDoubleCrooglsForAd, gameManager->sessionScore == 100);
     endWindow = true;
     Show(sessionEndWindow, true);
-    if (SceneObject* panel = scene().FindObject("EndWindowPanel"); panel && panel->animator) panel->animator->Play("Show");
+    if (SceneObject* panel = scene().FindObject(WindowPanelName(kEndWindow)); panel && panel->animator) panel->animator->Play("Show");
     if (auto* save = scene().Find<SaveManager>()) save->Save();
 }
 
@@ -90,7 +94,7 @@ void UIManager::ChanceToContinueAfterDeath() {
     const bool advert = player->currentGameDeathsCount < kAdvertContinues;
     Show(btnContinueWatchAd, advert);
     Show(btnContinueBuy, !advert);
-    SetText(scene().FindObject("ContinueNotice"), "");
+    SetText(scene().FindObject(kContinueNotice), "");
 }
 
 void UIManager::CloseContinueChance() {
@@ -129,13 +133,13 @@ void UIManager::ShowFirstDeath() {
 }
 
 void UIManager::NotificationNoManna() {
-    SetText(scene().FindObject("ContinueNotice"), "Не хватает кристаллов");
+    SetText(scene().FindObject(kContinueNotice), "Не хватает кристаллов");
     if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
 }
 
 // Shown until the first right answer, which plays its ending.
 void UIManager::ShowFirstAnswerHint() {
-    SceneObject* hint = scene().FindObject("FirstAnswerScreamer");
+    SceneObject* hint = scene().FindObject(kFirstAnswerScreamer);
     if (!hint) return;
     hint->active = true;
     if (hint->animator) hint->animator->Play("Show");

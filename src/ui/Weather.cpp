@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
 #include "ui/AudioManager.h"
+#include "ui/BattleWorld.h"
 
 namespace krugl {
 namespace {
@@ -52,9 +53,9 @@ void Weather::Awake() {
     settings = scene().Find<GameSettings>();
     gameManager = scene().Find<GameManager>();
     audio = scene().Find<AudioManager>();
-    weather = scene().FindObject("Weather");
-    rain = scene().FindObject("Rain");
-    snow = scene().FindObject("Snow");
+    weather = scene().FindObject(kWeather);
+    rain = scene().FindObject(kRain);
+    snow = scene().FindObject(kSnow);
 }
 
 // Once the music has started: the ambience of the weather comes on top.

@@ -17,7 +17,7 @@ SceneObject& MakeWindow(Scene& scene, const std::string& name, Vec2 size, int z)
     SceneObject& backdrop = MakePanel(scene, name, kCentre, {540, 960}, style::kBackdrop, 0, z);
     backdrop.transform.position = {270, 480};
     backdrop.blocksPointer = true;
-    SceneObject& panel = MakePanel(scene, name + "Panel", kCentre - Vec2{270, 480}, size, style::kPaper, 30,
+    SceneObject& panel = MakePanel(scene, WindowPanelName(name), kCentre - Vec2{270, 480}, size, style::kPaper, 30,
                                    z + 1, &backdrop);
     panel.shape->outline = style::kInk;
     panel.shape->outlineWidth = 4;
@@ -46,7 +46,7 @@ SceneObject& MakeCaptionButton(Scene& scene, const std::string& name, const std:
                                Vec2 size, Color face, const std::string& action, const std::string& key,
                                SceneObject& parent, int z) {
     SceneObject& button = MakeButton(scene, name, at, size, face, action, key, z, &parent);
-    MakeText(scene, name + "Label", caption, {0, -1}, size, style::kTextMedium, style::kInk, z + 1, &button);
+    MakeText(scene, CaptionName(name), caption, {0, -1}, size, style::kTextMedium, style::kInk, z + 1, &button);
     return button;
 }
 

@@ -12,6 +12,10 @@ class Scene;
 // until opened) on a paper panel that plays "Show" when it opens.
 inline constexpr int kWindowZ = 40;
 
+// The names the builders below give to the parts they add.
+inline std::string WindowPanelName(const std::string& window) { return window + "Panel"; }
+inline std::string CaptionName(const std::string& button) { return button + "Label"; }
+
 // The panel ("<name>Panel"), centred on the screen's upper part; its
 // children take positions relative to its centre. A window that opens
 // over others is made with a higher `z`.

@@ -8,7 +8,10 @@
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
 #include "tasks/LvlSelect.h"
+#include "ui/BattlePanels.h"
+#include "ui/BattleWorld.h"
 #include "ui/ScreenResolution.h"
+#include "ui/TableWindows.h"
 
 namespace krugl {
 namespace {
@@ -49,12 +52,12 @@ std::optional<float> Worlds::BackgroundY(float aspect, int world) {
 void Worlds::Awake() {
     settings = scene().Find<GameSettings>();
     for (int i = 0; i < 2; ++i) {
-        worldBackground[i] = scene().FindObject("WorldBackground" + std::to_string(i));
-        worldPlatform[i] = scene().FindObject("WorldPlatform" + std::to_string(i));
+        worldBackground[i] = scene().FindObject(WorldBackgroundName(i));
+        worldPlatform[i] = scene().FindObject(WorldPlatformName(i));
     }
-    goNextWorldArrowBtn = scene().FindObject("GoNextWorldArrowBtn");
-    nightSky_ = scene().FindObject("NightSky");
-    mobName = scene().FindObject("MobNameText");
+    goNextWorldArrowBtn = scene().FindObject(kGoNextWorldArrowBtn);
+    nightSky_ = scene().FindObject(kNightSky);
+    mobName = scene().FindObject(kMobNameText);
     scene().actions().Add("Worlds.GoWorld01", [this] { GoWorld01(); });
     scene().actions().Add("Worlds.GoWorld02", [this] { GoWorld02(); });
 }

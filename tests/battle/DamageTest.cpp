@@ -14,6 +14,7 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/BattleScreen.h"
+#include "support/LookupMisses.h"
 
 using namespace krugl;
 
@@ -237,6 +238,7 @@ TEST_F(DamageTest, TheCampaignMultiplierIsTakenAtStart) {
     GameSettings& secondSettings = second.Add<GameSettings>();
     AddSaveFor(second, second.Add<GameManager>());
     Damage& secondDamage = second.Add<Damage>();
+    BuildBattleScreen(second);
     secondSettings.campainLvlMobBuff = 1.75f;
     second.RunCreation();
     second.RunStart();
@@ -284,10 +286,12 @@ TEST_F(DamageTest, TheComboSwitch) {
     EXPECT_EQ(LastLine(), "— отмена —");
     EXPECT_EQ(button.button->overrideImage, "btn_combo_off.svg");
 
-    // Without its scene objects the switch still works.
+    // Without its scene objects the switch still works, and tells which
+    // it missed.
     for (SceneObject* object : {&hint, &glow, &button}) scene.Destroy(object);
     damage.Combo();
     EXPECT_TRUE(damage.combo);
+    EXPECT_EQ(TakeLookupMisses(), (std::vector<std::string>{"ComboHint", "ComboGlow", "ComboButton"}));
     damage.Combo();
     EXPECT_FALSE(damage.combo);
 }

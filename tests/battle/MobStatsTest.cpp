@@ -11,6 +11,7 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/BattleScreen.h"
 
 using namespace krugl;
 
@@ -25,6 +26,7 @@ struct MobStatsTest : ::testing::Test {
     MobStats& stats = scene.Add<MobStats>();
 
     MobStatsTest() {
+        BuildBattleScreen(scene);
         scene.RunCreation();
         scene.RunStart();
     }

@@ -36,8 +36,7 @@ TEST(HeartsTimerCountdown, RoundsTheWholeTimeBeforeSplittingIt) {
     for (const auto& c : cases) EXPECT_EQ(HeartsTimer::Countdown(c.seconds), c.text) << c.seconds << " s";
 }
 
-// The real game scene, with the labels and offers the timer drives put in
-// where the scene does not hold them.
+// The real game scene.
 struct HeartsTest : ::testing::Test {
     BattleKit kit;
 
@@ -51,38 +50,7 @@ struct HeartsTest : ::testing::Test {
     Prefs& Store() { return kit.prefs; }
 
     // A new scene load, started but not yet run for a frame.
-    void Restart() {
-        kit.scenes->Load(kGameSceneName);
-        Scene& scene = *kit.scenes->Current();
-        HeartsTimer& timer = Timer();
-        timer.timerEndWin = Label(scene, timer.timerEndWin);
-        timer.timerMenuWin = Label(scene, timer.timerMenuWin);
-        for (SceneObject*& offer : timer.BuyHeartsBtns) offer = Shown(scene, offer, timer.heartsTimerActive);
-        timer.SepLineEnd = Shown(scene, timer.SepLineEnd, !timer.heartsTimerActive);
-        UIManager& ui = Ui();
-        ui.manaInGameText = Label(scene, ui.manaInGameText);
-        ui.crooglsInMenuText = Label(scene, ui.crooglsInMenuText);
-        ui.playerHPWinDefeatText = Label(scene, ui.playerHPWinDefeatText);
-        ui.again = Button(scene, ui.again);
-        ui.goNext = Button(scene, ui.goNext);
-    }
-    static SceneObject* Label(Scene& scene, SceneObject* o) {
-        if (o == nullptr) o = &scene.CreateObject("test label");
-        if (!o->text) o->text.emplace();
-        return o;
-    }
-    static SceneObject* Shown(Scene& scene, SceneObject* o, bool active) {
-        if (o != nullptr) return o;
-        o = &scene.CreateObject("test panel");
-        o->active = active;
-        return o;
-    }
-    static SceneObject* Button(Scene& scene, SceneObject* o) {
-        if (o == nullptr) o = &scene.CreateObject("test button");
-        if (!o->button) o->button.emplace();
-        o->button->interactable = false;
-        return o;
-    }
+    void Restart() { kit.scenes->Load(kGameSceneName); }
 
     void Frame() { kit.scenes->Frame(1.0f / 60); }
     void Die(int difficulty = 0) {
@@ -356,6 +324,7 @@ TEST_F(HeartsTest, RefillingTheHeartsOpensRetryAndTheNextStageAfterAGoodScore) {
         Record().hearts = 0;
         Record().croogls = 123;
         for (SceneObject* icon : Ui().heartIcons) icon->sprite->image = "lost";
+        for (SceneObject* button : {Ui().again, Ui().goNext}) button->button->interactable = false;
         Game().HeartsActivating();
         EXPECT_EQ(Record().hearts, 3);
         EXPECT_TRUE(Ui().again->button->interactable);

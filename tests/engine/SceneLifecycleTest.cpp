@@ -7,6 +7,7 @@
 
 #include "EngineKit.h"
 #include "engine/SceneManager.h"
+#include "support/LookupMisses.h"
 
 using namespace krugl;
 
@@ -291,11 +292,28 @@ TEST_F(ObjectsTest, DestroyedTreeLeavesAtTheEndOfTheFrame) {
     EXPECT_TRUE(leaf.Destroyed());
     EXPECT_FALSE(leaf.ActiveInHierarchy());
     EXPECT_EQ(scene.Objects().size(), 4u);
-    EXPECT_EQ(scene.FindObject("leaf"), nullptr);
+    EXPECT_EQ(scene.FindOptional("leaf"), nullptr);
 
     Frame(0.01f);
     EXPECT_EQ(scene.Objects(), (std::vector<SceneObject*>{&root, &other}));
     EXPECT_EQ(root.Children(), (std::vector<SceneObject*>{&other}));
+}
+
+// A name the scene does not hold is told once in the log and kept; an
+// optional lookup tells nothing.
+TEST_F(ObjectsTest, ALookupMissIsLoggedOnceAndKept) {
+    scene.CreateObject("root");
+    EXPECT_EQ(scene.FindOptional("ghost"), nullptr);
+    EXPECT_TRUE(scene.LookupMisses().empty());
+    EXPECT_EQ(scene.FindObject("ghost"), nullptr);
+    EXPECT_EQ(scene.FindObject("ghost"), nullptr);
+    EXPECT_NE(scene.FindObject("root"), nullptr);
+    EXPECT_EQ(scene.LookupMisses(), std::vector<std::string>{"ghost"});
+    int lines = 0;
+    for (const LogLine& line : kit.log.Lines())
+        lines += line.level == LogLevel::Error && line.text == "Нет объекта сцены: ghost";
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(TakeLookupMisses(), std::vector<std::string>{"ghost"});
 }
 
 TEST_F(ObjectsTest, ObjectsMadeAndDestroyedDuringFramesAreSafe) {
