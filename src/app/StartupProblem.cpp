@@ -7,9 +7,9 @@
 #include "platform/Renderer.h"
 #include "platform/Services.h"
 #include "platform/sdl/SdlWindow.h"
-#include "ui/Style.h"
-#include "ui/Widgets.h"
-#include "ui/WindowFrame.h"
+#include "ui/widgets/Style.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/widgets/WindowFrame.h"
 
 namespace krugl {
 namespace {

@@ -10,9 +10,9 @@
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/AudioManager.h"
-#include "ui/BattleScreen.h"
-#include "ui/BattleWorld.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/scenery/BattleWorld.h"
 #include "ui/SmoothNumbersUpdate.h"
 
 namespace krugl {

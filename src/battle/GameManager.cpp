@@ -8,7 +8,7 @@
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/BattleScreen.h"
+#include "ui/screens/BattleScreen.h"
 
 namespace krugl {
 namespace {

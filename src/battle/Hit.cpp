@@ -9,8 +9,8 @@
 #include "engine/Scene.h"
 #include "state/Counters.h"
 #include "tasks/MathManager.h"
-#include "ui/AudioManager.h"
-#include "ui/BattleWorld.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/scenery/BattleWorld.h"
 
 namespace krugl {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
-#include "ui/BattleArt.h"
+#include "ui/scenery/BattleArt.h"
 #include "ui/UIManager.h"
 
 // The set-up of each new monster: strength, class, picture, types, name.

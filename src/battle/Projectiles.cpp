@@ -11,7 +11,7 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "tasks/MathManager.h"
-#include "ui/AudioManager.h"
+#include "ui/audio/AudioManager.h"
 
 namespace krugl {
 namespace {

@@ -11,8 +11,8 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
-#include "ui/AudioManager.h"
-#include "ui/BattleWindows.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/screens/BattleWindows.h"
 #include "ui/SmoothNumbersUpdate.h"
 #include "ui/UIManager.h"
 

@@ -5,9 +5,9 @@
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
-#include "ui/AudioManager.h"
-#include "ui/BattlePanels.h"
-#include "ui/BattleWorld.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/screens/BattlePanels.h"
+#include "ui/scenery/BattleWorld.h"
 
 namespace krugl {
 namespace {

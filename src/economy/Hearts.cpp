@@ -9,7 +9,7 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/NumberText.h"
+#include "ui/widgets/NumberText.h"
 #include "ui/UIManager.h"
 
 namespace krugl {

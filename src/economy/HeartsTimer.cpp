@@ -13,8 +13,8 @@
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/BattleWindows.h"
-#include "ui/MenuWindow.h"
+#include "ui/screens/BattleWindows.h"
+#include "ui/screens/MenuWindow.h"
 #include "ui/UIManager.h"
 
 namespace krugl {

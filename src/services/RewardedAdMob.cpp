@@ -15,12 +15,12 @@
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/AdNotices.h"
-#include "ui/AudioManager.h"
-#include "ui/BattleWindows.h"
-#include "ui/BtnSound.h"
+#include "ui/screens/AdNotices.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/screens/BattleWindows.h"
+#include "ui/audio/BtnSound.h"
 #include "ui/UIManager.h"
-#include "ui/WindowFrame.h"
+#include "ui/widgets/WindowFrame.h"
 
 namespace krugl {
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
-#include "ui/AudioManager.h"
-#include "ui/BtnSound.h"
-#include "ui/StageMapWindow.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/BtnSound.h"
+#include "ui/screens/StageMapWindow.h"
 #include "ui/UIManager.h"
-#include "ui/WorldNames.h"
-#include "ui/Worlds.h"
+#include "ui/scenery/WorldNames.h"
+#include "ui/scenery/Worlds.h"
 
 namespace krugl {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "battle/GameSettings.h"
 #include "engine/Scene.h"
-#include "ui/BattleScreen.h"
+#include "ui/screens/BattleScreen.h"
 
 namespace krugl {
 

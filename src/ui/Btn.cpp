@@ -9,8 +9,8 @@
 #include "platform/Log.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
-#include "ui/BtnSound.h"
-#include "ui/FirstDeathScene.h"
+#include "ui/audio/BtnSound.h"
+#include "ui/story/FirstDeathScene.h"
 #include "ui/UIManager.h"
 
 namespace krugl {

@@ -6,8 +6,8 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/Counters.h"
-#include "ui/BattleScreen.h"
-#include "ui/BattleWindows.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/screens/BattleWindows.h"
 
 namespace krugl {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/UIAppearEffect.h"
 
 #include "engine/Scene.h"
-#include "ui/BattleScreen.h"
+#include "ui/screens/BattleScreen.h"
 
 namespace krugl {
 namespace {

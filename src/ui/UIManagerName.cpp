@@ -8,11 +8,11 @@
 #include "state/PlayerNameRule.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/MenuWindow.h"
-#include "ui/NameWindow.h"
-#include "ui/TableWindows.h"
+#include "ui/screens/MenuWindow.h"
+#include "ui/screens/NameWindow.h"
+#include "ui/screens/TableWindows.h"
 #include "ui/UIManager.h"
-#include "ui/WindowFrame.h"
+#include "ui/widgets/WindowFrame.h"
 #include "ui/WindowNames.h"
 
 namespace krugl {

@@ -9,15 +9,15 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
-#include "ui/AudioManager.h"
-#include "ui/BattlePanels.h"
-#include "ui/BattleScreen.h"
-#include "ui/BattleWindows.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/screens/BattlePanels.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/screens/BattleWindows.h"
 #include "ui/Btn.h"
-#include "ui/MotivationalPhrases.h"
+#include "ui/story/MotivationalPhrases.h"
 #include "ui/UIManager.h"
-#include "ui/WindowFrame.h"
-#include "ui/WorldNames.h"
+#include "ui/widgets/WindowFrame.h"
+#include "ui/scenery/WorldNames.h"
 
 namespace krugl {
 namespace {

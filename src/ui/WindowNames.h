@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/BattlePanels.h"
-#include "ui/MenuWindow.h"
+#include "ui/screens/BattlePanels.h"
+#include "ui/screens/MenuWindow.h"
 
 namespace krugl {
 

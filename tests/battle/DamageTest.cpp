@@ -13,7 +13,7 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/BattleScreen.h"
+#include "ui/screens/BattleScreen.h"
 #include "support/LookupMisses.h"
 
 using namespace krugl;

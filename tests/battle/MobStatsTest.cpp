@@ -11,7 +11,7 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/BattleScreen.h"
+#include "ui/screens/BattleScreen.h"
 
 using namespace krugl;
 

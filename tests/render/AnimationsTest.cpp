@@ -11,8 +11,8 @@
 
 #include "engine/Animator.h"
 #include "engine/SceneObject.h"
-#include "ui/Animations.h"
-#include "ui/BattleArt.h"
+#include "ui/scenery/Animations.h"
+#include "ui/scenery/BattleArt.h"
 
 using namespace krugl;
 

@@ -10,7 +10,7 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "tasks/LvlSelect.h"
-#include "ui/StageMapWindow.h"
+#include "ui/screens/StageMapWindow.h"
 
 using namespace krugl;
 

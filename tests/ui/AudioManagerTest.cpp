@@ -17,10 +17,10 @@
 #include "platform/SqlitePrefs.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "state/PrefKeys.h"
-#include "ui/AudioManager.h"
-#include "ui/BtnSound.h"
-#include "ui/Music.h"
-#include "ui/Sounds.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/audio/BtnSound.h"
+#include "ui/audio/Music.h"
+#include "ui/audio/Sounds.h"
 
 using namespace krugl;
 

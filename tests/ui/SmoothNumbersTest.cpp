@@ -8,7 +8,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "engine/Scene.h"
-#include "ui/CrooglWord.h"
+#include "ui/widgets/CrooglWord.h"
 #include "ui/SmoothNumbersUpdate.h"
 #include "ui/UIManager.h"
 

@@ -9,11 +9,11 @@
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "engine/Scene.h"
-#include "ui/CrooglAndLgoork.h"
-#include "ui/GameEvents.h"
-#include "ui/MotivationalPhrases.h"
-#include "ui/StoryPanels.h"
-#include "ui/StoryTexts.h"
+#include "ui/story/CrooglAndLgoork.h"
+#include "ui/story/GameEvents.h"
+#include "ui/story/MotivationalPhrases.h"
+#include "ui/story/StoryPanels.h"
+#include "ui/story/StoryTexts.h"
 #include "ui/UIManager.h"
 
 using namespace krugl;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/SoundRecipes.h"
+#include "ui/audio/SoundRecipes.h"
 
 using namespace krugl;
 

@@ -10,12 +10,12 @@
 #include "engine/Screen.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/AudioManager.h"
-#include "ui/GlobalLightSettings.h"
-#include "ui/ParallaxBackground.h"
-#include "ui/ScreenResolution.h"
-#include "ui/Weather.h"
-#include "ui/Worlds.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/scenery/GlobalLightSettings.h"
+#include "ui/scenery/ParallaxBackground.h"
+#include "ui/scenery/ScreenResolution.h"
+#include "ui/scenery/Weather.h"
+#include "ui/scenery/Worlds.h"
 
 using namespace krugl;
 

@@ -1,0 +1,195 @@
+#include "ui/screens/BattleScreen.h"
+
+#include <string>
+
+#include "engine/Animator.h"
+#include "engine/Scene.h"
+#include "engine/Screen.h"
+#include "ui/screens/AdNotices.h"
+#include "ui/scenery/Animations.h"
+#include "ui/screens/BattlePanels.h"
+#include "ui/screens/BattleWindows.h"
+#include "ui/scenery/BattleWorld.h"
+#include "ui/screens/MenuWindow.h"
+#include "ui/screens/NameWindow.h"
+#include "ui/screens/StageMapWindow.h"
+#include "ui/story/StoryPanels.h"
+#include "ui/widgets/Style.h"
+#include "ui/screens/TableWindows.h"
+#include "ui/widgets/Widgets.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kHudZ = 10;
+// One line look per battle-log kind: the player's hit, the monster's hit,
+// the resting kind, events, a slain monster.
+constexpr Color kLogLineColours[] = {
+    Color::Rgb(255, 236, 150), Color::Rgb(255, 170, 170), Color::Rgb(225, 225, 240),
+    Color::Rgb(150, 220, 255), Color::Rgb(170, 240, 150),
+};
+
+// The pad: five columns, three rows; a key spans `span` columns.
+struct PadKey {
+    const char* name;
+    const char* label;  // drawn text, or empty when an icon is drawn
+    const char* icon;
+    const char* action;
+    const char* key;  // keyboard key
+    Color face;
+    int row, column, span;
+};
+
+constexpr PadKey kPad[] = {
+    {"Pad1", "1", "", "MathManager.EnterNumber(1)", "1", style::kDigit, 0, 0, 1},
+    {"Pad2", "2", "", "MathManager.EnterNumber(2)", "2", style::kDigit, 0, 1, 1},
+    {"Pad3", "3", "", "MathManager.EnterNumber(3)", "3", style::kDigit, 0, 2, 1},
+    {"Pad4", "4", "", "MathManager.EnterNumber(4)", "4", style::kDigit, 0, 3, 1},
+    {"Pad5", "5", "", "MathManager.EnterNumber(5)", "5", style::kDigit, 0, 4, 1},
+    {"Pad6", "6", "", "MathManager.EnterNumber(6)", "6", style::kDigit, 1, 0, 1},
+    {"Pad7", "7", "", "MathManager.EnterNumber(7)", "7", style::kDigit, 1, 1, 1},
+    {"Pad8", "8", "", "MathManager.EnterNumber(8)", "8", style::kDigit, 1, 2, 1},
+    {"Pad9", "9", "", "MathManager.EnterNumber(9)", "9", style::kDigit, 1, 3, 1},
+    {"Pad0", "0", "", "MathManager.EnterNumber(0)", "0", style::kDigit, 1, 4, 1},
+    {"PadSign", "", "icon_sign.svg", "MathManager.EnterNumber(10)", "-", style::kSign, 2, 0, 1},
+    {"PadClear", "", "icon_clear.svg", "MathManager.ClearAnswer", "Backspace", style::kClear, 2, 1, 1},
+    {"PadCheck", "", "icon_check.svg", "MathManager.CheckAnswer", "Return", style::kCheck, 2, 2, 3},
+};
+
+constexpr float kPadLeft = 12, kPadTop = 728;
+constexpr float kKeyWidth = 96, kKeyHeight = 68, kKeyGap = 9, kRowGap = 8;
+
+void BuildPad(Scene& scene) {
+    SceneObject& pad = scene.CreateObject(kPadName);
+    pad.space = Space::Screen;
+    for (const PadKey& k : kPad) {
+        const float width = k.span * kKeyWidth + (k.span - 1) * kKeyGap;
+        const Vec2 centre{kPadLeft + k.column * (kKeyWidth + kKeyGap) + width / 2,
+                          kPadTop + k.row * (kKeyHeight + kRowGap) + kKeyHeight / 2};
+        SceneObject& button = MakeButton(scene, k.name, centre, {width, kKeyHeight}, k.face, k.action, k.key,
+                                         kHudZ, &pad);
+        if (*k.label)
+            MakeText(scene, std::string(k.name) + "Label", k.label, {0, -2}, {width, kKeyHeight}, 40,
+                     style::kInk, kHudZ + 1, &button);
+        else
+            MakeIcon(scene, std::string(k.name) + "Icon", k.icon, {0, 0}, 46, kHudZ + 1, &button);
+    }
+}
+
+void BuildHud(Scene& scene) {
+    SceneObject& bar = MakePanel(scene, "HudBar", {270, 44}, {524, 76}, style::kPanel, 26, kHudZ);
+    bar.shape->shadow = true;
+    // The level badge opens the character sheet, which pauses the battle.
+    SceneObject& level = MakeButton(scene, "LevelButton", {40, 44}, {64, 64}, style::kPanel,
+                                    "UIManager.ShowOrCloseCharacterWindow", "Escape", kHudZ + 1);
+    level.shape->radius = 32;
+    level.shape->outlineWidth = 0;
+    level.shape->shadow = false;
+    MakeIcon(scene, "LevelIcon", "icon_level.svg", {0, 0}, 60, kHudZ + 2, &level);
+    MakeText(scene, kLevelText, "1", {40, 47}, {40, 30}, 22, style::kInk, kHudZ + 3);
+    MakeIcon(scene, "HpIcon", "icon_hp.svg", {92, 44}, 34, kHudZ + 1);
+    MakeText(scene, kHpText, "", {140, 36}, {104, 28}, 20, style::kWhite, kHudZ + 1, nullptr, Align::Center);
+    for (int i = 0; i < 3; ++i)
+        MakeIcon(scene, HeartName(i), "icon_heart.svg", {236.0f + 34 * i, 44}, 34, kHudZ + 1);
+    MakeIcon(scene, "CrooglIcon", "icon_croogl.svg", {352, 44}, 36, kHudZ + 1);
+    MakeText(scene, kCrooglText, "0", {402, 46}, {60, 34}, 24, style::kGold, kHudZ + 1, nullptr, Align::Left);
+    MakeIcon(scene, "CrystalIcon", "icon_crystal.svg", {454, 44}, 34, kHudZ + 1);
+    MakeText(scene, kCrystalText, "0", {500, 46}, {50, 34}, 24, style::kSign, kHudZ + 1, nullptr, Align::Left);
+}
+
+void BuildBattleLog(Scene& scene) {
+    MakePanel(scene, kBattleLog, {270, kBattleLogY}, {516, 132}, style::kPanelSoft, 18, kHudZ);
+    for (int kind = 0; kind < 5; ++kind) {
+        const Color colour = kLogLineColours[kind];
+        scene.AddTemplate("BattleLogLine" + std::to_string(kind), [colour](Scene& s, SceneObject* parent) -> SceneObject& {
+            SceneObject& line = MakeText(s, "LogLine", "", {0, 0}, {492, 24}, style::kTextSmall, colour, kHudZ + 1,
+                                         parent, Align::Left);
+            line.text->outline = true;
+            return line;
+        });
+    }
+}
+
+// The world and the stage, shown as a battle begins over the still empty
+// log.
+void BuildStageBanner(Scene& scene) {
+    SceneObject& banner = MakePanel(scene, kStageBanner, {270, kBattleLogY}, {300, 96}, style::kPanel, 22, kHudZ + 2);
+    banner.shape->outline = style::kGold;
+    banner.shape->outlineWidth = 3;
+    MakeText(scene, kStageBannerWorld, "", {0, -22}, {280, 28}, style::kTextSmall, style::kGold, kHudZ + 3, &banner);
+    MakeText(scene, kStageBannerTitle, "", {0, 14}, {280, 46}, 38, style::kWhite, kHudZ + 3, &banner);
+    banner.active = false;
+}
+
+void BuildTimerBar(Scene& scene) {
+    MakePanel(scene, "TimerBack", {284, 540}, {440, 26}, style::kTimerBack, 13, kHudZ);
+    SceneObject& fill = MakePanel(scene, kTimerFill, {284, 540}, {440, 26}, style::kTimerFill, 13, kHudZ + 1);
+    fill.fill = ImageFill{ImageFill::Horizontal, 1};
+    MakeIcon(scene, "TimerIcon", "icon_timer.svg", {36, 540}, 40, kHudZ + 2);
+    MakeText(scene, "TimerText", "", {284, 541}, {440, 26}, 20, style::kInk, kHudZ + 2);
+}
+
+void BuildTaskAndAnswer(Scene& scene) {
+    constexpr Vec2 kDeskCentre{270, 772}, kDeskSize{548, 440};
+    constexpr float kDeskRadius = 30;
+    SceneObject& desk = MakePanel(scene, "PadDesk", kDeskCentre, kDeskSize, style::kDesk, kDeskRadius, kHudZ - 1);
+    desk.shape->shadow = true;
+    // Below its rounded top corners the desk hides the world.
+    scene.camera().coveredBelow = kDeskCentre.y - kDeskSize.y / 2 + kDeskRadius;
+    SceneObject& task = MakePanel(scene, "TaskPanel", {270, 600}, {516, 80}, style::kPaper, 24, kHudZ);
+    task.shape->outline = style::kInk;
+    task.shape->outlineWidth = 3;
+    task.shape->shadow = true;
+    MakeText(scene, kTaskText, "", {270, 600}, {496, 76}, style::kTextLarge, style::kInk, kHudZ + 1)
+        .text->shrinkToFit = true;
+    SceneObject& answer = MakePanel(scene, "AnswerBox", {270, 682}, {300, 64}, style::kWhite, 20, kHudZ);
+    answer.shape->outline = style::kInk;
+    answer.shape->outlineWidth = 3;
+    MakeText(scene, kAnswerText, "", {270, 682}, {290, 60}, 44, style::kInk, kHudZ + 1);
+    SceneObject& rest = MakeText(scene, kPadRestHintName, "", {270, 682}, {276, 56}, style::kTextSmall,
+                                 style::kRestHint, kHudZ + 1);
+    rest.text->bold = false;
+    rest.text->shrinkToFit = true;
+    rest.active = false;
+}
+
+// The developer's test panel, shown in test mode only: the right answer
+// and a button that answers at once.
+void BuildTestPanel(Scene& scene) {
+    SceneObject& panel = MakePanel(scene, kTestPanel, {110, 258}, {200, 48}, style::kPaper, 16, kHudZ);
+    panel.shape->outline = style::kInk;
+    panel.shape->outlineWidth = 2;
+    panel.active = false;
+    MakeText(scene, "TestAnswerLabel", "Ответ:", {-10, 1}, {84, 40}, style::kTextSmall, style::kInk, kHudZ + 1,
+             &panel, Align::Left);
+    MakeText(scene, kTestAnswerText, "", {65, 1}, {62, 40}, style::kTextSmall, style::kInk, kHudZ + 1, &panel,
+             Align::Left);
+    SceneObject& button = MakeButton(scene, "TestAnswerButton", {-78, 0}, {36, 36}, style::kCheck,
+                                     "MathManager.InstantTestAnswer", "", kHudZ + 1, &panel);
+    MakeIcon(scene, "TestAnswerIcon", "icon_check.svg", {0, 0}, 26, kHudZ + 2, &button);
+}
+
+}  // namespace
+
+void BuildBattleScreen(Scene& scene) {
+    BuildBattleWorld(scene);
+    BuildHud(scene);
+    BuildBattleLog(scene);
+    BuildStageBanner(scene);
+    BuildTimerBar(scene);
+    BuildTaskAndAnswer(scene);
+    BuildPad(scene);
+    BuildTestPanel(scene);
+    BuildBattlePanels(scene);
+    BuildBattleWindows(scene);
+    BuildStageMapWindow(scene);
+    BuildStoryPanels(scene);
+    BuildMenuWindow(scene);
+    BuildTableWindows(scene);
+    BuildNameWindow(scene);
+    BuildBottomBar(scene);
+    BuildMenuBackground(scene);
+    BuildAdNotices(scene);
+}
+
+}  // namespace krugl

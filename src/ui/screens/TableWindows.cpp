@@ -1,0 +1,145 @@
+#include "ui/screens/TableWindows.h"
+
+#include <string>
+
+#include "engine/Scene.h"
+#include "ui/widgets/Style.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/widgets/WindowFrame.h"
+#include "ui/WindowNames.h"
+
+namespace krugl {
+namespace {
+
+constexpr int kZ = kWindowZ + 2;
+constexpr Vec2 kTableSize{500, 700};
+
+// A window's words while what it holds is yet to be found in play.
+SceneObject& Note(Scene& scene, const std::string& name, const std::string& words, Vec2 at, SceneObject& panel) {
+    SceneObject& note = MakeText(scene, name, words, at, {440, 120}, style::kTextSmall, style::kInk, kZ, &panel);
+    note.text->bold = false;
+    return note;
+}
+
+SceneObject& Row(Scene& scene, const std::string& name, const std::string& caption, float y, SceneObject& panel) {
+    MakeText(scene, name + "Caption", caption, {-50, y}, {300, 30}, style::kTextSmall, style::kInk, kZ, &panel,
+             Align::Left)
+        .text->bold = false;
+    return MakeText(scene, name, "", {140, y}, {120, 30}, style::kTextSmall, style::kInk, kZ, &panel, Align::Right);
+}
+
+constexpr const char* kStatCaptions[] = {"Живучесть", "Интеллект", "Удача"};
+constexpr const char* kStatTexts[] = {"CharVitText", "CharIntText", "CharLuckText"};
+constexpr const char* kStatisticCaptions[] = {"Собрано круглов", "Верных ответов", "Побеждено монстров",
+                                              "Побеждено боссов", "Нанесено урона", "Получено урона",
+                                              "Комбо-ударов"};
+
+void BuildCharacterSheet(Scene& scene) {
+    SceneObject& panel = MakeTableWindow(scene, kCharacterWindow, "Герой", kTableSize,
+                                         "UIManager.ShowOrCloseCharacterWindow");
+    MakeIcon(scene, kCharPortrait, "portrait_she.svg", {-150, -230}, 130, kZ, &panel);
+    MakeText(scene, kCharNameText, "Игрок", {60, -274}, {250, 40}, 30, style::kInk, kZ, &panel).text->shrinkToFit =
+        true;
+    SceneObject& rename = MakeButton(scene, "CharRenameButton", {206, -274}, {44, 44}, style::kSign,
+                                     "UIManager.ShowOrCloseChangeNameAndSex", "", kZ, &panel);
+    MakeIcon(scene, "CharRenameIcon", "icon_pencil.svg", {0, 0}, 34, kZ + 1, &rename);
+    MakeText(scene, kCharLevelText, "", {60, -232}, {260, 32}, style::kTextMedium, style::kBonus, kZ, &panel);
+    MakeText(scene, kCharHpText, "", {60, -196}, {280, 28}, style::kTextSmall, style::kInk, kZ, &panel);
+    MakeText(scene, kCharCrooglsText, "", {60, -166}, {280, 28}, style::kTextSmall, style::kInk, kZ, &panel);
+    SceneObject& stats = MakePanel(scene, "CharStatsPanel", {0, -66}, {440, 130}, style::kSign, 20, kZ - 1, &panel);
+    stats.shape->outline = style::kInk;
+    stats.shape->outlineWidth = 2;
+    for (int i = 0; i < 3; ++i) Row(scene, kStatTexts[i], kStatCaptions[i], -106.0f + 38 * i, panel);
+    SceneObject& marker = MakeIcon(scene, kStatsMarker, "icon_marker.svg", {216, -134}, 34, kZ + 1, &panel);
+    marker.active = false;
+    MakeText(scene, "CharStatisticsTitle", "Достижения", {0, 34}, {300, 34}, style::kTextMedium, style::kInk, kZ,
+             &panel);
+    for (int i = 0; i < 7; ++i)
+        Row(scene, CharStatName(i), kStatisticCaptions[i], 76.0f + 36 * i, panel);
+}
+
+void BuildInventory(Scene& scene) {
+    SceneObject& panel = MakeTableWindow(scene, kInventoryWindow, "Вещи", kTableSize, "UIManager.ShowOrCloseInventory");
+    MakeIcon(scene, "InventoryBagIcon", "icon_bag.svg", {0, -120}, 160, kZ, &panel);
+    Note(scene, "InventoryNote", "Рюкзак пока пуст.\nВсё, что ты найдёшь в пути,\nбудет лежать здесь.", {0, 40}, panel);
+}
+
+void BuildScrolls(Scene& scene) {
+    SceneObject& panel =
+        MakeTableWindow(scene, kScrollsWindow, "Свитки", kTableSize, "UIManager.ShowOrCloseScrollWindow");
+    MakeIcon(scene, "ScrollsIcon", "icon_scroll.svg", {0, -120}, 160, kZ, &panel);
+    Note(scene, "ScrollsNote", "Свитки мудрости делают\nтебя сильнее. Собирай их\nв своих приключениях!", {0, 40},
+         panel);
+}
+
+void BuildOptions(Scene& scene) {
+    SceneObject& panel = MakeTableWindow(scene, kOptionsWindow, "Опции", kTableSize, "UIManager.ShowOrCloseOptions");
+    MakeIcon(scene, "OptionsIcon", "icon_gear.svg", {0, -120}, 160, kZ, &panel);
+    Note(scene, "OptionsNote", "Здесь настраивают звук,\nмузыку, погоду и смену\nдня и ночи.", {0, 40}, panel);
+}
+
+void BuildShop(Scene& scene) {
+    SceneObject& panel = MakeTableWindow(scene, kShopWindow, "Лавка", kTableSize, "UIManager.ShowOrCloseShop");
+    MakeIcon(scene, "ShopIcon", "icon_shop.svg", {0, -190}, 140, kZ, &panel);
+    MakeIcon(scene, "ShopCrystalIcon", "icon_crystal.svg", {-50, -86}, 36, kZ, &panel);
+    MakeText(scene, kShopCrystalText, "", {30, -84}, {140, 36}, style::kTextMedium, style::kInk, kZ, &panel,
+             Align::Left);
+    Note(scene, kShopPotionsPlaceholder, "Зелья продают героям\nс 10 уровня.\nСражайся и расти!", {0, 40}, panel);
+    SceneObject& potions = Note(scene, kShopPotionsPanel, "Лавочник раскладывает зелья.\nЗагляни чуть позже!",
+                                {0, 40}, panel);
+    potions.active = false;
+}
+
+void BuildWorldCard(Scene& scene, int world, const char* title, const char* art, SceneObject& panel) {
+    const std::string name = WorldCardName(world);
+    SceneObject& card = MakeButton(scene, name, {0, -150.0f + 250 * world}, {420, 230}, style::kPaper,
+                                   "UIManager.ChooseWorld(" + std::to_string(world) + ")", world == 0 ? "Return" : "",
+                                   kZ, &panel);
+    SceneObject& picture = MakeIcon(scene, name + "Art", art, {0, -16}, 1, kZ + 1, &card);
+    picture.sprite->size = {400, 160};
+    MakeText(scene, name + "Title", title, {0, 88}, {400, 40}, style::kTextMedium, style::kInk, kZ + 1, &card);
+    if (world == 1) {
+        MakeIcon(scene, WorldCardLockName(world), "icon_lock.svg", {0, -16}, 90, kZ + 2, &card);
+        SceneObject& arrow = MakeIcon(scene, kGoNextWorldArrowBtn, "icon_marker.svg", {186, -96}, 44, kZ + 2, &card);
+        arrow.active = false;
+    }
+}
+
+void BuildWorldSelection(Scene& scene) {
+    SceneObject& panel = MakeTableWindow(scene, kWorldSelection, "Миры", kTableSize,
+                                         "UIManager.ShowOrCloseWorldSelection");
+    BuildWorldCard(scene, 0, "Зеленера", "world_zelenera.svg", panel);
+    BuildWorldCard(scene, 1, "Чернозём", "world_chernozem.svg", panel);
+}
+
+constexpr const char* kBonusCaptions[] = {"Больше здоровья", "Больше круглов", "Больше урона"};
+
+void BuildBonuses(Scene& scene) {
+    SceneObject& panel = MakeTableWindow(scene, kBonusWindow, "Вечные бонусы", kTableSize,
+                                         "UIManager.ShowOrCloseBonusPurchase");
+    for (int k = 0; k < 3; ++k) {
+        const float y = -180.0f + 110 * k;
+        SceneObject& row = MakePanel(scene, "BonusRow" + std::to_string(k), {0, y}, {440, 90}, style::kSign, 20, kZ,
+                                     &panel);
+        MakeText(scene, "BonusCaption" + std::to_string(k), kBonusCaptions[k], {-40, 0}, {320, 36},
+                 style::kTextMedium, style::kInk, kZ + 1, &row);
+        SceneObject& bought = MakeText(scene, BonusBoughtTextName(k), "Куплено", {150, 0}, {120, 30},
+                                       style::kTextSmall, style::kBonus, kZ + 1, &row);
+        bought.active = false;
+    }
+    Note(scene, "BonusNote", "Вечные бонусы остаются\nс тобой навсегда.", {0, 180}, panel);
+}
+
+}  // namespace
+
+void BuildTableWindows(Scene& scene) {
+    BuildCharacterSheet(scene);
+    BuildInventory(scene);
+    BuildScrolls(scene);
+    BuildOptions(scene);
+    BuildShop(scene);
+    BuildWorldSelection(scene);
+    BuildBonuses(scene);
+}
+
+}  // namespace krugl
