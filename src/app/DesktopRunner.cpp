@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/Assets.h"
+#include "app/ReplayRecorder.h"
 #include "app/StartupProblem.h"
 #include "game/Game.h"
 #include "engine/Scene.h"
@@ -21,14 +25,70 @@
 namespace krugl {
 namespace {
 
+constexpr const char* kLastPlay = "last-play.krec";
+constexpr const char* kPreviousPlay = "previous-play.krec";
+
 // Keys go to a focused text field first, then to the button bound to them.
-void Dispatch(const InputFrame& input, Scene& scene) {
+void Dispatch(const InputFrame& input, Scene& scene, ReplayRecorder* recorder) {
+    if (recorder) {
+        if (input.background) recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Background));
+        for (Vec2 p : input.pointerDowns) recorder->Add(ReplayEvent::DownAt(p));
+        for (const std::string& text : input.texts) recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Text, text));
+        for (const std::string& key : input.keys) recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Key, key));
+    }
     for (Vec2 p : input.pointerDowns) scene.PointerDown(p);
     for (const std::string& text : input.texts) scene.TypeText(text);
     for (const std::string& key : input.keys) scene.KeyDown(key);
 }
 
 std::uint64_t SeedFromClock(const Clock& clock) { return std::uint64_t(clock.UtcTicks()) * 0x9E3779B97F4A7C15ull; }
+
+int LocalUtcOffsetMinutes() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return 0;
+    return std::clamp(int(local.tm_gmtoff / 60), -14 * 60, 14 * 60);
+}
+
+// A frame that came about on time steps by the frame time itself, so that
+// a steady game steps evenly and its recording stays short; a late one by
+// the time it took, but at most 0.1 s: a stall (a dragged window) must not
+// become one giant step.
+float FrameStep(double seconds, int rate) {
+    if (rate > 0) {
+        const float frame = 1.0f / float(rate);
+        if (std::abs(seconds - frame) < frame * 0.25) return frame;
+    }
+    return float(std::min(seconds, 0.1));
+}
+
+// The game's wall clock moves on with its steps, so that a replay of the
+// steps reads the same clock. It jumps to the system's when the two part
+// by more than a second: a stall, a sleep, the clock set.
+std::int64_t NextReading(std::int64_t reading, float step, std::int64_t system) {
+    const std::int64_t stepped = reading + std::llround(double(step) * Clock::kTicksPerSecond);
+    return std::llabs(system - stepped) > Clock::kTicksPerSecond ? system : stepped;
+}
+
+// --record FILE, else the data folder's last play (the one before it kept
+// beside it). A recording that cannot be written is told on the terminal;
+// without --record the game plays on unrecorded.
+std::unique_ptr<ReplayRecorder> StartRecording(const Options& options, const Game& game,
+                                               const ReplayHeader& header, Log& log, bool* refused) {
+    std::string path = options.record;
+    if (path.empty()) {
+        const Files& files = game.files();
+        if (files.Exists(kLastPlay)) files.Rename(kLastPlay, kPreviousPlay);
+        path = files.PathOf(kLastPlay);
+    }
+    std::string error;
+    std::unique_ptr<ReplayRecorder> recorder = ReplayRecorder::Open(path, header, log, &error);
+    if (!recorder) {
+        std::fprintf(stderr, "krugl: %s\n", error.c_str());
+        *refused = !options.record.empty();
+    }
+    return recorder;
+}
 
 }  // namespace
 
@@ -53,7 +113,9 @@ int RunDesktop(const Options& options) {
     const std::string rasterDir =
         options.dataDir.empty() ? Files::DefaultCacheDir() + "/art" : options.dataDir + "/raster-cache";
     SdlRenderer renderer(window.Handle(), SDL_RENDERER_SOFTWARE, assetDir, rasterDir);
-    SystemClock clock;
+    const SystemClock system;
+    const int utcOffsetMinutes = LocalUtcOffsetMinutes();
+    ManualClock clock(system.UtcTicks(), utcOffsetMinutes);
     SdlAudio audio(log);
     audio.Open();
     SdlVibration vibration(log);
@@ -62,8 +124,12 @@ int RunDesktop(const Options& options) {
 
     std::string error;
     const Devices devices{&log, &clock, &audio, &vibration, &url, &ads};
-    const std::uint64_t seed = options.seed.value_or(SeedFromClock(clock));
-    std::unique_ptr<Game> game = Game::Boot(options.dataDir, seed, options.testMode, devices, &error);
+    ReplayHeader header;
+    header.seed = options.seed.value_or(SeedFromClock(clock));
+    header.testMode = options.testMode;
+    header.startTicks = clock.UtcTicks();
+    header.utcOffsetMinutes = utcOffsetMinutes;
+    std::unique_ptr<Game> game = Game::Boot(options.dataDir, header.seed, options.testMode, devices, &error);
     if (!game) {
         std::fprintf(stderr, "krugl: %s\n", error.c_str());
         ShowStartupProblem(window, renderer, error);
@@ -73,20 +139,28 @@ int RunDesktop(const Options& options) {
         std::fprintf(stderr, "krugl: missing asset: %s\n", missing.c_str());
         return 1;
     }
+    // Opened only now, with the data folder held: a second game refused
+    // above must not write over the running one's recording.
+    bool refused = false;
+    std::unique_ptr<ReplayRecorder> recorder = StartRecording(options, *game, header, log, &refused);
+    if (refused) return 2;
 
-    Uint64 last = SDL_GetPerformanceCounter();
     const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 deadline = last;
     for (long long frame = 0; options.quitAfterFrames < 0 || frame < options.quitAfterFrames; ++frame) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const int rate = game->time().targetFrameRate;
+        const float step = frame == 0 ? 0.0f : FrameStep((now - last) / frequency, rate);
+        last = now;
+
         const InputFrame input = window.Poll();
         if (input.quit) break;
         if (input.background) game->SaveProgress();
-        Dispatch(input, *game->CurrentScene());
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        // A long stall (a dragged window) must not become one giant step.
-        const float seconds = float(std::min((now - last) / frequency, 0.1));
-        last = now;
-        game->Frame(frame == 0 ? 0.0f : seconds);
+        Dispatch(input, *game->CurrentScene(), recorder.get());
+        clock.Set(NextReading(clock.UtcTicks(), step, system.UtcTicks()));
+        if (recorder) recorder->Frame(step, clock.UtcTicks());
+        game->Frame(step);
 
         renderer.Render(*game->CurrentScene());
         if (!renderer.Failure().empty()) {
@@ -95,14 +169,18 @@ int RunDesktop(const Options& options) {
         }
         renderer.Present();
 
-        const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-        const int rate = game->time().targetFrameRate;
-        const double budget = rate > 0 ? 1.0 / rate : 0.0;
-        if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
+        // Frames keep to a schedule, so that on average they take the frame
+        // time to the microsecond and the stepped clock keeps to the real one;
+        // a game that fell behind starts a new schedule rather than rush.
+        const Uint64 after = SDL_GetPerformanceCounter();
+        deadline = rate > 0 ? deadline + Uint64(frequency / rate) : after;
+        if (after > deadline + Uint64(frequency * 0.05)) deadline = after;
+        if (after < deadline) SDL_Delay(Uint32((deadline - after) * 1000 / Uint64(frequency)));
     }
     // What was earned since the last save point (loot picked up, the
     // hit points) is kept too.
     game->SaveProgress();
+    recorder.reset();
     game.reset();
     // The window, the sound device and the pictures are the system's to take
     // back at once; closing the sound device first would wait for its

@@ -42,6 +42,24 @@ std::string PrefValueJson(const PrefValue& value) {
     return JsonString(std::get<std::string>(value));
 }
 
+constexpr std::pair<const char*, HeadlessAds::Next> kAdsWords[] = {
+    {"none", HeadlessAds::Next::None},
+    {"complete", HeadlessAds::Next::Complete},
+    {"fail", HeadlessAds::Next::Fail},
+};
+
+std::optional<HeadlessAds::Next> AdsKind(const std::string& word) {
+    for (const auto& [name, kind] : kAdsWords)
+        if (word == name) return kind;
+    return std::nullopt;
+}
+
+std::string AdsWord(HeadlessAds::Next next) {
+    for (const auto& [name, kind] : kAdsWords)
+        if (next == kind) return name;
+    return "none";
+}
+
 }  // namespace
 
 // Without --data-dir a run plays in a folder of its own, never in the
@@ -72,14 +90,26 @@ bool HeadlessDriver::Boot() {
     return true;
 }
 
+bool HeadlessDriver::StartRecording() {
+    if (options_.record.empty()) return true;
+    ReplayHeader header;
+    header.seed = options_.seed.value_or(1);
+    header.testMode = options_.testMode;
+    header.startTicks = clock_.UtcTicks();
+    header.ads = AdsWord(ads_.NextAdvert());
+    std::string error;
+    recorder_ = ReplayRecorder::Open(options_.record, header, log_, &error);
+    return recorder_ ? true : Fail(error);
+}
+
 int HeadlessDriver::RunFrames(long long frames) {
-    if (!Boot()) return 1;
+    if (!StartRecording() || !Boot()) return 1;
     Frames(frames);
     return failed_ ? 1 : 0;
 }
 
 int HeadlessDriver::Run(std::istream& in) {
-    if (!Boot()) return 1;
+    if (!StartRecording() || !Boot()) return 1;
     std::string line;
     while (!quit_ && std::getline(in, line)) Execute(line);
     if (!quit_ && game_) game_->SaveProgress();  // the end of the script is a clean quit
@@ -104,17 +134,15 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         if (!ParseNumber(rest, 0, 1e6, &n)) return Fail("wait: expected seconds");
         Frames(std::llround(n / kFrame));
     } else if (verb == "clock") {
-        if (rest.empty() || (rest[0] != '+' && rest[0] != '-') || !ParseNumber(rest.substr(1), 0, 1e10, &n))
-            return Fail("clock: expected +SECONDS or -SECONDS");
-        clock_.AdvanceSeconds(rest[0] == '-' ? -n : n);
+        if (!SetClock(rest)) return false;
     } else if (verb == "press") {
         if (!Press(rest)) return false;
     } else if (verb == "key") {
         if (rest.empty()) return Fail("key: expected a key name");
-        game_->CurrentScene()->KeyDown(rest);
+        Apply(ReplayEvent::Of(ReplayEvent::Kind::Key, rest));
     } else if (verb == "text") {
         if (rest.empty()) return Fail("text: expected text");
-        game_->CurrentScene()->TypeText(rest);
+        Apply(ReplayEvent::Of(ReplayEvent::Kind::Text, rest));
     } else if (verb == "look") {
         return Look(rest);
     } else if (verb == "tap") {
@@ -137,19 +165,14 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "screenshot") {
         if (!Screenshot(rest)) return false;
     } else if (verb == "restart" || verb == "crash") {
-        // A crash ends the game as a killed process would: nothing saved.
-        if (verb == "restart") game_->SaveProgress();
-        game_.reset();
-        if (!Boot()) {
-            quit_ = true;  // no game to send the next commands to
-            return false;
-        }
+        const auto kind = verb == "restart" ? ReplayEvent::Kind::Restart : ReplayEvent::Kind::Crash;
+        if (!Apply(ReplayEvent::Of(kind))) return false;
     } else if (verb == "setpref") {
         if (!SetPref(rest)) return false;
     } else if (verb == "ads") {
         if (!SetAds(rest)) return false;
     } else if (verb == "background") {
-        game_->SaveProgress();
+        Apply(ReplayEvent::Of(ReplayEvent::Kind::Background));
     } else if (verb == "fault") {
         if (!SetFault(rest)) return false;
     } else if (verb == "quit") {
@@ -165,22 +188,111 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
 void HeadlessDriver::Frames(long long count) {
     for (long long i = 0; i < count; ++i) {
         clock_.AdvanceSeconds(kFrame);
-        audio_.Tick(kFrame);
-        game_->Frame(kFrame);
+        Step(kFrame);
     }
+}
+
+void HeadlessDriver::Step(float dt) {
+    audio_.Tick(dt);
+    if (recorder_) recorder_->Frame(dt, clock_.UtcTicks());
+    game_->Frame(dt);
+}
+
+bool HeadlessDriver::Apply(const ReplayEvent& e) {
+    Scene& scene = *game_->CurrentScene();
+    switch (e.kind) {
+        case ReplayEvent::Kind::Down: scene.PointerDown(e.point); break;
+        case ReplayEvent::Kind::Key: scene.KeyDown(e.word); break;
+        case ReplayEvent::Kind::Text: scene.TypeText(e.word); break;
+        case ReplayEvent::Kind::Background: game_->SaveProgress(); break;
+        case ReplayEvent::Kind::Press:
+            if (!scene.PressAction(e.word)) return false;
+            break;
+        case ReplayEvent::Kind::Pref: {
+            Prefs& prefs = *game_->services().prefs;
+            if (e.type == "int") prefs.SetInt(e.word, std::stoi(e.value));
+            else if (e.type == "float") prefs.SetFloat(e.word, std::strtof(e.value.c_str(), nullptr));
+            else prefs.SetString(e.word, e.value);
+            break;
+        }
+        case ReplayEvent::Kind::Clock: clock_.Set(e.ticks); break;
+        case ReplayEvent::Kind::Ads: {
+            const auto next = AdsKind(e.word);
+            if (!next) return false;
+            ads_.SetNext(*next);
+            break;
+        }
+        case ReplayEvent::Kind::Restart:
+        case ReplayEvent::Kind::Crash:
+            if (recorder_) recorder_->Add(e);
+            return Reboot(e.kind == ReplayEvent::Kind::Restart);
+    }
+    if (recorder_) recorder_->Add(e);
+    return true;
+}
+
+// A crash ends the game as a killed process would: nothing saved.
+bool HeadlessDriver::Reboot(bool save) {
+    if (save) game_->SaveProgress();
+    game_.reset();
+    if (Boot()) return true;
+    quit_ = true;  // no game to send the next commands to
+    return false;
+}
+
+bool HeadlessDriver::SetClock(const std::string& rest) {
+    double n = 0;
+    if (rest.empty() || (rest[0] != '+' && rest[0] != '-') || !ParseNumber(rest.substr(1), 0, 1e10, &n))
+        return Fail("clock: expected +SECONDS or -SECONDS");
+    ManualClock moved = clock_;
+    moved.AdvanceSeconds(rest[0] == '-' ? -n : n);
+    return Apply(ReplayEvent::ClockAt(moved.UtcTicks()));
 }
 
 bool HeadlessDriver::Press(const std::string& action) {
     if (action.empty()) return Fail("press: expected an action");
-    if (!game_->CurrentScene()->PressAction(action)) return Fail("press: nothing to press for " + action);
+    if (!Apply(ReplayEvent::Of(ReplayEvent::Kind::Press, action))) return Fail("press: nothing to press for " + action);
     return true;
+}
+
+int HeadlessDriver::Play(const Replay& replay) {
+    const ReplayHeader& header = replay.header;
+    options_.seed = header.seed;
+    options_.testMode = header.testMode;
+    clock_ = ManualClock(header.startTicks, header.utcOffsetMinutes);
+    ads_.SetNext(*AdsKind(header.ads));
+    if (!Boot()) return 1;
+    auto apply = [&](const std::vector<ReplayEvent>& events, long long frame) {
+        for (const ReplayEvent& e : events)
+            if (!Apply(e))
+                return game_ ? Fail("replay: frame " + std::to_string(frame) +
+                                    ": an event found nothing to act on; this game plays otherwise than the recorded one")
+                             : false;
+        return true;
+    };
+    for (const ReplayFrames& f : replay.frames) {
+        if (!f.run) {
+            if (!apply(f.events, f.first)) return 1;
+            clock_.Set(f.ticks);
+            Step(f.dt);
+            continue;
+        }
+        for (long long i = f.first; i <= f.last; ++i) {
+            clock_.Set(std::min(Clock::kMaxTicks, clock_.UtcTicks() + f.ticks));
+            Step(f.dt);
+        }
+    }
+    if (!apply(replay.after, replay.frames.empty() ? 0 : replay.frames.back().last + 1)) return 1;
+    Reply(StateJson());
+    game_->SaveProgress();  // as a closed window does
+    return failed_ ? 1 : 0;
 }
 
 // What an object shows: whether it is on the screen, its text, its
 // picture and whether its button can be pressed.
 bool HeadlessDriver::Look(const std::string& name) {
     const Scene& scene = *game_->CurrentScene();
-    const SceneObject* object = name.empty() ? nullptr : scene.FindObject(name);
+    const SceneObject* object = name.empty() ? nullptr : scene.FindOptional(name);
     if (object == nullptr) return Fail("look: no object named " + name);
     JsonObject json;
     json.Add("name", object->name).Add("shown", object->ActiveInHierarchy());
@@ -198,7 +310,7 @@ bool HeadlessDriver::Click(const std::string& point) {
     std::string extra;
     if (!(in >> x >> y) || (in >> extra) || x < 0 || x > 540 || y < 0 || y > 960)
         return Fail("click: expected X Y on the 540 x 960 screen");
-    game_->CurrentScene()->PointerDown({float(x), float(y)});
+    Apply(ReplayEvent::DownAt({float(x), float(y)}));
     return true;
 }
 
@@ -232,10 +344,9 @@ bool HeadlessDriver::Answer(const std::string& rest) {
     std::string keys = number < 0 ? "-" : "";
     keys += std::to_string(std::llabs(number));
     if (mode == "keys") {
-        Scene& scene = *game_->CurrentScene();
-        scene.KeyDown("Backspace");
-        for (char c : keys) scene.KeyDown(std::string(1, c));
-        scene.KeyDown("Return");
+        Apply(ReplayEvent::Of(ReplayEvent::Kind::Key, "Backspace"));
+        for (char c : keys) Apply(ReplayEvent::Of(ReplayEvent::Kind::Key, std::string(1, c)));
+        Apply(ReplayEvent::Of(ReplayEvent::Kind::Key, "Return"));
         return true;
     }
     if (mode == "mouse") {
@@ -250,12 +361,12 @@ bool HeadlessDriver::Answer(const std::string& rest) {
 // A tap on the middle of a named object, which must be the button there.
 bool HeadlessDriver::Tap(const std::string& name) {
     Scene& scene = *game_->CurrentScene();
-    SceneObject* object = scene.FindObject(name);
+    SceneObject* object = scene.FindOptional(name);
     if (object == nullptr || !object->ActiveInHierarchy()) return Fail("tap: no " + name + " on the screen");
     const Scene::Rect r = scene.ScreenRect(*object);
     const Vec2 centre = r.min + r.size * 0.5f;
     if (scene.ButtonAt(centre) != object) return Fail("tap: " + name + " cannot be pressed there");
-    scene.PointerDown(centre);
+    Apply(ReplayEvent::DownAt(centre));
     return true;
 }
 
@@ -296,35 +407,25 @@ bool HeadlessDriver::SetPref(const std::string& rest) {
     std::string value;
     std::getline(words, value);
     value = Trim(value);
-    Prefs& prefs = *game_->services().prefs;
     double n = 0;
+    ReplayEvent pref = ReplayEvent::SetPref(key, type, value);
     if (type == "int" && ParseNumber(value, -2147483648.0, 2147483647.0, &n) && n == std::floor(n))
-        prefs.SetInt(key, int(n));
+        pref.value = std::to_string(int(n));
     else if (type == "float" && ParseNumber(value, -3.4e38, 3.4e38, &n))
-        prefs.SetFloat(key, float(n));
-    else if (type == "string")
-        prefs.SetString(key, value);
-    else
+        pref.value = JsonFloat(float(n));
+    else if (type != "string")
         return Fail(kSetPrefUsage);
-    return true;
+    return Apply(pref);
 }
 
 bool HeadlessDriver::SetAds(const std::string& next) {
-    const std::pair<const char*, HeadlessAds::Next> kinds[] = {
-        {"none", HeadlessAds::Next::None},
-        {"complete", HeadlessAds::Next::Complete},
-        {"fail", HeadlessAds::Next::Fail},
-    };
-    for (const auto& [word, kind] : kinds)
-        if (next == word) {
-            ads_.SetNext(kind);
-            return true;
-        }
-    return Fail("ads: expected none, complete or fail");
+    if (!Apply(ReplayEvent::Of(ReplayEvent::Kind::Ads, next))) return Fail("ads: expected none, complete or fail");
+    return true;
 }
 
 // Faults the tests cannot make for real on every machine.
 bool HeadlessDriver::SetFault(const std::string& rest) {
+    if (recorder_) return Fail("fault: a recording cannot hold it, and its replay would differ");
     if (rest == "disk-full on" || rest == "disk-full off") {
         const bool on = rest == "disk-full on";
         Files::InjectDiskFull(on);

@@ -5,6 +5,8 @@
 
 #include "game/Game.h"
 #include "app/Options.h"
+#include "app/Replay.h"
+#include "app/ReplayRecorder.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAds.h"
@@ -17,7 +19,8 @@ class Renderer;
 
 // Runs the real game without a window, with fixed frames of 1/60 s and a
 // manual clock, from a script of commands; answers each command with one
-// line before reading the next.
+// line before reading the next. It can record what it does as a replay,
+// and play one.
 class HeadlessDriver {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -28,9 +31,18 @@ public:
     // Returns the process exit code: 0, or 1 when any command failed.
     int Run(std::istream& in);
     int RunFrames(long long frames);
+    // Plays a replay through, then answers with the state and saves as a
+    // closed window does.
+    int Play(const Replay& replay);
 
 private:
     bool Boot();
+    bool StartRecording();
+    // What a player or the script does to the game, also written to the
+    // recording; false when it could not be done.
+    bool Apply(const ReplayEvent& event);
+    bool Reboot(bool save);
+    void Step(float dt);
     bool Execute(const std::string& line);
     bool Command(const std::string& verb, const std::string& rest);
     void Frames(long long count);
@@ -42,6 +54,7 @@ private:
     bool Answer(const std::string& which);
     bool SetPref(const std::string& rest);
     bool SetAds(const std::string& next);
+    bool SetClock(const std::string& rest);
     bool SetFault(const std::string& rest);
     bool Screenshot(const std::string& path);
     std::string StateJson() const;
@@ -62,6 +75,7 @@ private:
     HeadlessAds ads_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<ReplayRecorder> recorder_;
     bool failed_ = false;
     bool quit_ = false;
 };

@@ -20,9 +20,10 @@ bool ParseDigits(const std::string& text, std::uint64_t* out) {
 }  // namespace
 
 const char* UsageText() {
-    return "usage: krugl [--data-dir DIR] [--quit-after-frames N] [--test-mode]\n"
-           "       krugl --headless [--data-dir DIR] [--seed N] [--script FILE] [--quit-after-frames N]\n"
-           "                        [--test-mode]\n";
+    return "usage: krugl [--data-dir DIR] [--seed N] [--record FILE] [--quit-after-frames N] [--test-mode]\n"
+           "       krugl --headless [--data-dir DIR] [--seed N] [--script FILE] [--record FILE]\n"
+           "                        [--quit-after-frames N] [--test-mode]\n"
+           "       krugl --headless --replay FILE [--data-dir DIR]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -42,6 +43,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             o.dataDir = value();
         } else if (arg == "--script" && hasValue) {
             o.script = value();
+        } else if (arg == "--record" && hasValue && argv[i + 1][0] != '\0') {
+            o.record = value();
+        } else if (arg == "--replay" && hasValue && argv[i + 1][0] != '\0') {
+            o.replay = value();
         } else if (arg == "--assets" && hasValue) {
             o.assetDir = value();
         } else if (arg == "--seed" && hasValue && ParseDigits(argv[i + 1], &n)) {
@@ -54,6 +59,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             *error = "bad argument: " + arg;
             return std::nullopt;
         }
+    }
+    // A replay brings its own seed, test mode and inputs.
+    if (!o.replay.empty() && (!o.headless || o.seed || o.testMode || !o.script.empty() || !o.record.empty() ||
+                              o.quitAfterFrames >= 0)) {
+        *error = "--replay goes with --headless and takes its seed, test mode and inputs from its file";
+        return std::nullopt;
     }
     return o;
 }

@@ -11,6 +11,8 @@ struct Options {
     std::string dataDir;  // empty: the desktop's default folder, or a headless run's own
     std::optional<std::uint64_t> seed;
     std::string script;  // headless: commands from this file, else stdin
+    std::string record;  // write what is played to this replay file
+    std::string replay;  // headless: play this replay file instead of a script
     long long quitAfterFrames = -1;
     std::string assetDir;
     bool testMode = false;  // developer test mode: shortcuts for testers

@@ -1,10 +1,41 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/DesktopRunner.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
+#include "app/Replay.h"
+
+namespace {
+
+// A file that is no replay is refused with one line and exit code 2.
+int PlayReplay(const krugl::Options& options) {
+    const std::string& path = options.replay;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    std::ifstream file(path);
+    if (error || !file) {
+        std::fprintf(stderr, "krugl: cannot read the replay %s\n", path.c_str());
+        return 2;
+    }
+    // Far more than the recorder ever writes.
+    if (size > 8 * krugl::ReplayRecorder::kMaxBytes) {
+        std::fprintf(stderr, "krugl: %s is too large for a replay\n", path.c_str());
+        return 2;
+    }
+    std::string why;
+    const std::optional<krugl::Replay> replay = krugl::ParseReplay(file, &why);
+    if (!replay) {
+        std::fprintf(stderr, "krugl: %s is not a replay this game can play: %s\n", path.c_str(), why.c_str());
+        return 2;
+    }
+    krugl::HeadlessDriver driver(options, std::cout);
+    return driver.Play(*replay);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string error;
@@ -18,6 +49,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->headless) return krugl::RunDesktop(*options);
+    if (!options->replay.empty()) return PlayReplay(*options);
 
     krugl::HeadlessDriver driver(*options, std::cout);
     if (options->quitAfterFrames >= 0) return driver.RunFrames(options->quitAfterFrames);

@@ -30,6 +30,30 @@ TEST(Options, SeedsTakeTheWhole64BitRangeInPlainDigitsOnly) {
     EXPECT_FALSE(Parse({"--quit-after-frames", "99999999999999999999"}, &error));
 }
 
+// A replay brings its seed, test mode and inputs; nothing may stand
+// beside it that would make it play otherwise.
+TEST(Options, AReplayRunsHeadlessAloneAndARecordingNeedsAFile) {
+    std::string error;
+    const std::optional<Options> replay = Parse({"--headless", "--replay", "a.krec", "--data-dir", "d"}, &error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->replay, "a.krec");
+    const std::optional<Options> record = Parse({"--record", "b.krec", "--seed", "3"}, &error);
+    ASSERT_TRUE(record) << error;
+    EXPECT_EQ(record->record, "b.krec");
+    const std::vector<std::vector<std::string>> refused = {
+        {"--replay", "a.krec"},
+        {"--headless", "--replay", "a.krec", "--seed", "3"},
+        {"--headless", "--replay", "a.krec", "--test-mode"},
+        {"--headless", "--replay", "a.krec", "--script", "s.txt"},
+        {"--headless", "--replay", "a.krec", "--record", "b.krec"},
+        {"--headless", "--replay", "a.krec", "--quit-after-frames", "5"},
+        {"--headless", "--replay", ""},
+        {"--record", ""},
+        {"--record"},
+    };
+    for (const auto& args : refused) EXPECT_FALSE(Parse(args, &error)) << args.back();
+}
+
 TEST(Json, StringsAreEscapedAndAlwaysWellFormedUtf8) {
     const std::pair<std::string, std::string> cases[] = {
         {"Привет", "\"Привет\""},
