@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "game/Game.h"
 #include "app/Options.h"
 #include "app/Replay.h"
 #include "app/ReplayRecorder.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAds.h"

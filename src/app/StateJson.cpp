@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "app/Json.h"
+#include "battle/Damage.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
-#include "battle/Damage.h"
 #include "battle/Hit.h"
 #include "battle/Monster.h"
 #include "battle/Player.h"

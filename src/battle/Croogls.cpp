@@ -10,10 +10,10 @@
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/audio/AudioManager.h"
-#include "ui/screens/BattleScreen.h"
-#include "ui/scenery/BattleWorld.h"
 #include "ui/SmoothNumbersUpdate.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/scenery/BattleWorld.h"
+#include "ui/screens/BattleScreen.h"
 
 namespace krugl {
 namespace {
@@ -40,7 +40,6 @@ void Croogls::Start() {
     gameSettings = scene().Find<GameSettings>();
     audio = scene().Find<AudioManager>();
     collector = scene().FindObject(kCrooglCollector);
-    counterText = scene().FindObject(kCrooglText);
     bonusCroogls = gameManager->data.bonus_croogls;
     campainLvlCroogleBuff = gameSettings->campainLvlCroogleBuff;
     if (collector && collector->body)
@@ -125,8 +124,7 @@ void Croogls::PickUp(SceneObject& ball) {
 }
 
 void Croogls::ShowTotal() {
-    if (counterText && counterText->text)
-        counterText->text->text = std::to_string(gameManager->data.croogls);
+    if (auto* counter = scene().Find<SmoothNumbersUpdate>()) counter->ShowBalance(gameManager->data.croogls);
 }
 
 // The collector sits in the world right under the HUD's croogl counter.

@@ -38,7 +38,6 @@ public:
     float mobMaxHPCoef = 0;
 
     SceneObject* collector = nullptr;
-    SceneObject* counterText = nullptr;  // the HUD's croogl count
 
 private:
     void ShowTotal();

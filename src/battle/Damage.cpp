@@ -13,8 +13,8 @@
 #include "engine/Scene.h"
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
-#include "ui/screens/BattlePanels.h"
 #include "ui/scenery/BattleWorld.h"
+#include "ui/screens/BattlePanels.h"
 
 namespace krugl {
 namespace {

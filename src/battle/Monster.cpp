@@ -10,17 +10,17 @@
 #include "battle/Hit.h"
 #include "battle/MobStats.h"
 #include "battle/Player.h"
+#include "battle/WindowsForBattle.h"
 #include "engine/Scene.h"
 #include "state/Counters.h"
 #include "tasks/MathManager.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/screens/BattlePanels.h"
 #include "ui/scenery/BattleWorld.h"
-#include "ui/widgets/FloatingNumber.h"
+#include "ui/screens/BattlePanels.h"
 #include "ui/story/GameEvents.h"
+#include "ui/widgets/FloatingNumber.h"
 #include "ui/widgets/NumberText.h"
 #include "ui/widgets/Style.h"
-#include "ui/UIManager.h"
 
 // A monster's hits, its death, its loot and the move to the next one.
 namespace krugl {
@@ -48,7 +48,7 @@ void Monster::Start() {
     croogls = scene().Find<Croogls>();
     player = scene().Find<Player>();
     gameEvents = scene().Find<GameEvents>();
-    uiManager = scene().Find<UIManager>();
+    windows = scene().Find<WindowsForBattle>();
     audio = scene().Find<AudioManager>();
     mobContainer = scene().FindObject(kMobContainer);
     figure = scene().FindObject(kMobFigure);

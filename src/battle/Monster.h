@@ -15,7 +15,7 @@ class MobStats;
 class Croogls;
 class Player;
 class GameEvents;
-class UIManager;
+class WindowsForBattle;
 class AudioManager;
 class SceneObject;
 
@@ -99,7 +99,7 @@ private:
     Croogls* croogls = nullptr;
     Player* player = nullptr;
     GameEvents* gameEvents = nullptr;
-    UIManager* uiManager = nullptr;
+    WindowsForBattle* windows = nullptr;
     AudioManager* audio = nullptr;
 };
 

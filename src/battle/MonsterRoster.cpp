@@ -7,11 +7,11 @@
 #include "battle/MobNames.h"
 #include "battle/MobStats.h"
 #include "battle/Monster.h"
+#include "battle/WindowsForBattle.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
 #include "ui/scenery/BattleArt.h"
-#include "ui/UIManager.h"
 
 // The set-up of each new monster: strength, class, picture, types, name.
 namespace krugl {
@@ -56,7 +56,7 @@ void Monster::mobParameters() {
 void Monster::MobClass() {
     if (gameSettings->mobsSlayed >= gameSettings->mobsOnStage) {
         mobClass = kPortal;
-        if (uiManager) uiManager->endWinComing = true;
+        if (windows) windows->SessionEndComing();
     } else if (setMobClass == gameSettings->bossFirstMeet) {
         mobClass = kBoss;
     }

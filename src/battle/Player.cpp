@@ -9,6 +9,7 @@
 #include "battle/GameSettings.h"
 #include "battle/Hit.h"
 #include "battle/Monster.h"
+#include "battle/WindowsForBattle.h"
 #include "economy/HeartsTimer.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
@@ -16,14 +17,12 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/scenery/BattleWorld.h"
 #include "ui/screens/BattlePanels.h"
 #include "ui/screens/BattleScreen.h"
-#include "ui/scenery/BattleWorld.h"
-#include "ui/widgets/FloatingNumber.h"
 #include "ui/story/GameEvents.h"
+#include "ui/widgets/FloatingNumber.h"
 #include "ui/widgets/NumberText.h"
-#include "ui/widgets/Style.h"
-#include "ui/UIManager.h"
 
 namespace krugl {
 namespace {
@@ -52,7 +51,7 @@ void Player::Awake() {
     monster = scene().Find<Monster>();
     heartsTimer = scene().Find<HeartsTimer>();
     gameEvents = scene().Find<GameEvents>();
-    uiManager = scene().Find<UIManager>();
+    windows = scene().Find<WindowsForBattle>();
     audio = scene().Find<AudioManager>();
     saveManager = scene().Find<SaveManager>();
     figure = scene().FindObject(kPlayerFigure);
@@ -110,10 +109,7 @@ void Player::RefreshHpView() {
 }
 
 void Player::RefreshHearts() {
-    const int hearts = gameManager->data.hearts;
-    for (int i = 0; i < 3; ++i)
-        if (SceneObject* icon = uiManager->heartIcons[i]; icon && icon->sprite)
-            icon->sprite->image = i < hearts ? style::kFullHeart : style::kLostHeart;
+    windows->ShowHearts(gameManager->data.hearts);
 }
 
 void Player::FixedUpdate(float dt) {
@@ -211,7 +207,7 @@ void Player::Arrive() {
     }
     Prefs& prefs = *services().prefs;
     if (Read(prefs, keys::FirstAnswerScreamer) == 0) {
-        uiManager->ShowFirstAnswerHint();
+        windows->ShowFirstAnswerHint();
         Write(prefs, keys::FirstAnswerScreamer, 1);
     }
 }
@@ -299,7 +295,7 @@ void Player::PlayerSlayedAnim() {
         figure->animator->SetBool("Slayed", true);
         figure->animator->Play(gameManager->data.sex != 0 ? "Player_slayed_he" : "Player_slayed_she");
     }
-    uiManager->endWinComing = true;
+    windows->SessionEndComing();
     move = false;
 }
 
@@ -325,7 +321,7 @@ void Player::CanHitAfterChance() {
 
 void Player::ShowEndWindow() {
     if (playerCurrentHP > 0 && !dead) {
-        scene().sequences().Start(this).Wait(kWinWait).Then([this] { uiManager->ShowOrCloseSessionEndWindow(); });
+        scene().sequences().Start(this).Wait(kWinWait).Then([this] { windows->ShowSessionEnd(); });
         return;
     }
     scene().sequences().Start(this).Wait(kDeathWait).Then([this] { AfterDeath(); });
@@ -337,19 +333,19 @@ void Player::AfterDeath() {
     if (deaths == 0) {
         gameSettings->Pause(GameSettings::kPauseDeath);
         monster->ShowPanel(false);
-        uiManager->ShowFirstDeath();
+        windows->ShowFirstDeath();
     } else if (gameSettings->testActive && gameSettings->stageNumber == 7) {
         gameSettings->Pause(GameSettings::kPauseDeath);
         monster->ShowPanel(false);
     } else if (gameSettings->mobsSlayed < mobsSlayedToHaveContinueChance) {
         gameManager->HeartsActivating();
         Write(prefs, keys::PlayerDeathsCount, SaturatingAdd(deaths, 1));
-        uiManager->ShowOrCloseSessionEndWindow();
+        windows->ShowSessionEnd();
     } else {
         Write(prefs, keys::PlayerDeathsCount, SaturatingAdd(deaths, 1));
         currentGameDeathsCount += 1;
         monster->ShowPanel(false);
-        uiManager->ChanceToContinueAfterDeath();
+        windows->OfferToContinue();
     }
 }
 

@@ -11,7 +11,7 @@ class Hit;
 class Monster;
 class HeartsTimer;
 class GameEvents;
-class UIManager;
+class WindowsForBattle;
 class AudioManager;
 class SaveManager;
 class SceneObject;
@@ -82,7 +82,7 @@ private:
     Monster* monster = nullptr;
     HeartsTimer* heartsTimer = nullptr;
     GameEvents* gameEvents = nullptr;
-    UIManager* uiManager = nullptr;
+    WindowsForBattle* windows = nullptr;
     AudioManager* audio = nullptr;
     SaveManager* saveManager = nullptr;
     SceneObject* hpBar = nullptr;

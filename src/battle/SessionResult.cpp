@@ -4,6 +4,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
+#include "battle/WindowsForBattle.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Random.h"
@@ -11,10 +12,9 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
+#include "ui/SmoothNumbersUpdate.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/screens/BattleWindows.h"
-#include "ui/SmoothNumbersUpdate.h"
-#include "ui/UIManager.h"
 
 namespace krugl {
 namespace {
@@ -54,7 +54,7 @@ void StartSmoothCount(GameManager& owner, SmoothNumbersUpdate* counter) {
 void GameManager::SessionResult() {
     const int stage = gameSettings->stageNumber;
     EndWindowUpdates();
-    UIManager* ui = scene().Find<UIManager>();
+    WindowsForBattle* ui = scene().Find<WindowsForBattle>();
     AudioManager* audio = scene().Find<AudioManager>();
     Prefs& prefs = *services().prefs;
     if (gameSettings->mobsSlayed == gameSettings->mobsOnStage) {
@@ -74,7 +74,7 @@ void GameManager::SessionResult() {
         SceneObject* title = scene().FindObject(kEndTitle);
         SetText(title, "Поражение");
         if (title && title->text) title->text->color = kDefeatColour;
-        if (ui) SetUsable(ui->goNext, false);
+        if (ui) ui->LockNextStage();
         if (audio) audio->Play("Поражение");
     }
     saveManager->Save();
@@ -83,7 +83,7 @@ void GameManager::SessionResult() {
 void GameManager::EndWindowUpdates() {
     if (Player* player = scene().Find<Player>()) data.remainingHP = player->playerCurrentHP;
     UpdateWindowsHP();
-    if (UIManager* ui = scene().Find<UIManager>()) ui->SetPlayerUIImage();
+    if (WindowsForBattle* ui = scene().Find<WindowsForBattle>()) ui->RefreshPortrait();
     totalAnswers = rightAnswers + wrongAnswers;
     sessionScore = totalAnswers > 0 ? std::nearbyint(rightAnswers / totalAnswers * 100.0f) : 0.0f;
     SetText(scene().FindObject(kEndScoreText), std::to_string(int(sessionScore)) + "%");
@@ -100,9 +100,9 @@ void GameManager::BonusStarsCroogls() {
         data.croogls = SaturatingAdd(data.croogls, starBonus);
     }
     ShowEndWindowCroogls();
-    if (UIManager* ui = scene().Find<UIManager>()) {
-        ui->updateParametersMenu();
-        ui->updateInGameParameters();
+    if (WindowsForBattle* ui = scene().Find<WindowsForBattle>()) {
+        ui->RefreshMenu();
+        ui->RefreshHud();
     }
 }
 
@@ -136,9 +136,9 @@ void GameManager::CountAndSaveStageProgress(int stage) {
 }
 
 void GameManager::NextStageBtnDisable() {
-    UIManager* ui = scene().Find<UIManager>();
+    WindowsForBattle* ui = scene().Find<WindowsForBattle>();
     if (ui == nullptr) return;
-    SetUsable(ui->goNext, false);
+    ui->LockNextStage();
     if (SceneObject* map = scene().FindObject(kMapButton); map && map->button) map->button->color = kStageMapTint;
 }
 

@@ -6,8 +6,8 @@
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/screens/BattlePanels.h"
 #include "ui/scenery/BattleWorld.h"
+#include "ui/screens/BattlePanels.h"
 
 namespace krugl {
 namespace {

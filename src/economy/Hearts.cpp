@@ -1,16 +1,13 @@
 #include <cmath>
-#include <string>
 
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
+#include "battle/WindowsForBattle.h"
 #include "economy/HeartsTimer.h"
-#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/widgets/NumberText.h"
-#include "ui/UIManager.h"
 
 namespace krugl {
 namespace {
@@ -18,13 +15,13 @@ namespace {
 constexpr int kFullHearts = 3;
 constexpr int kNextStageScore = 80;
 
-bool PayCrystals(Data& data, UIManager* ui, int price) {
+bool PayCrystals(Data& data, WindowsForBattle* ui, int price) {
     if (data.mana < price) {
-        if (ui != nullptr) ui->NotificationNoManna();
+        if (ui != nullptr) ui->TellNoCrystals();
         return false;
     }
     data.mana -= price;
-    if (ui != nullptr) SetText(ui->manaInGameText, std::to_string(data.mana));
+    if (ui != nullptr) ui->ShowCrystals(data.mana);
     return true;
 }
 
@@ -33,21 +30,18 @@ bool PayCrystals(Data& data, UIManager* ui, int price) {
 void GameManager::HeartsActivating() {
     data.hearts = kFullHearts;
     saveManager->Save();
-    UIManager* ui = scene().Find<UIManager>();
+    WindowsForBattle* ui = scene().Find<WindowsForBattle>();
     if (Player* player = scene().Find<Player>()) player->RefreshHearts();
     if (ui == nullptr) return;
-    SetUsable(ui->again, true);
     const int stageScore = Read(*services().prefs, keys::StageScore(gameSettings->difLvl, gameSettings->stageNumber));
-    if (gameSettings->gameType == 0 && stageScore >= kNextStageScore) SetUsable(ui->goNext, true);
-    ui->WriteMenuCroogls();
-    ui->FullHeartIcons();
+    ui->HeartsRefilled(gameSettings->gameType == 0 && stageScore >= kNextStageScore);
 }
 
 // Without a debuff there is nothing to sell; this also keeps a second
 // press in the same frame from paying again.
 void GameManager::HeartsBuyMana() {
     if (data.debaf == 1) return;
-    if (!PayCrystals(data, scene().Find<UIManager>(), debafPrice)) return;
+    if (!PayCrystals(data, scene().Find<WindowsForBattle>(), debafPrice)) return;
     DebafReset();
 }
 
@@ -56,16 +50,16 @@ void GameManager::DebafReset() {
     data.debaf = 1;
     if (Player* player = scene().Find<Player>()) player->PlayerMaxHPCount();
     UpdateWindowsHP();
-    if (UIManager* ui = scene().Find<UIManager>()) ui->updateParametersMenu();
+    if (WindowsForBattle* ui = scene().Find<WindowsForBattle>()) ui->RefreshMenu();
 }
 
 // Sold only while the continue-chance window is open; the continue closes
 // it, so a second press in the same frame pays nothing.
 void GameManager::BuyGameContinue(int price) {
-    UIManager* ui = scene().Find<UIManager>();
-    if (ui == nullptr || !ui->windowActive[UIManager::kContinueChance]) return;
+    WindowsForBattle* ui = scene().Find<WindowsForBattle>();
+    if (ui == nullptr || !ui->IsOpen(WindowsForBattle::Window::ContinueOffer)) return;
     if (!PayCrystals(data, ui, price)) return;
-    ui->GameContinues();
+    ui->ContinueAfterDeath();
 }
 
 void GameManager::UpdateWindowsHP() {
@@ -79,8 +73,7 @@ void GameManager::UpdateWindowsHP() {
         shownMax = player->playerMaxHP;
     else if (justDied)
         shownHP = debuffedMax;
-    if (UIManager* ui = scene().Find<UIManager>())
-        SetText(ui->playerHPWinDefeatText, PlainNumberText(shownHP) + " / " + PlainNumberText(shownMax) + " ед здоровья");
+    if (WindowsForBattle* ui = scene().Find<WindowsForBattle>()) ui->ShowEndHitPoints(shownHP, shownMax);
     if (justDied) data.remainingHP = debuffedMax;
     player->playerMaxHP = debuffedMax;
 }

@@ -13,9 +13,9 @@
 #include "platform/Log.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "battle/WindowsForBattle.h"
 #include "ui/screens/BattleWindows.h"
 #include "ui/screens/MenuWindow.h"
-#include "ui/UIManager.h"
 
 namespace krugl {
 namespace {
@@ -77,7 +77,7 @@ void HeartsTimer::Start() {
     gameManager = scene().Find<GameManager>();
     gameSettings = scene().Find<GameSettings>();
     saveManager = scene().Find<SaveManager>();
-    uiManager = scene().Find<UIManager>();
+    windows = scene().Find<WindowsForBattle>();
     timerEndWin = scene().FindObject(kDebafTimerEndWin);
     timerMenuWin = scene().FindObject(kDebafTimerMenuWin);
     BuyHeartsBtns[0] = scene().FindObject(kBuyHeartsBtn0);
@@ -131,7 +131,8 @@ bool HeartsTimer::IsPlayerAlive() {
         RestartIfAheadOf(now);
         const std::uint64_t elapsedMs = (now - lastTimePlayerSlayed) / kTicksPerMs;
         secondsLeft = (msToWait - float(elapsedMs)) / 1000;
-        if (uiManager != nullptr && (uiManager->windowActive[0] || uiManager->endWindow))
+        if (windows != nullptr &&
+            (windows->IsOpen(WindowsForBattle::Window::Menu) || windows->IsOpen(WindowsForBattle::Window::SessionEnd)))
             SetLabels(Countdown(secondsLeft));
     }
     if (secondsLeft > 0) return false;
@@ -142,7 +143,7 @@ bool HeartsTimer::IsPlayerAlive() {
         Write(prefs, keys::DidTimerEnded, kTimerEnded);
         data.debaf = 1;
         ShowSeparator(true);
-        if (uiManager != nullptr) uiManager->SetPlayerUIImage();
+        if (windows != nullptr) windows->RefreshPortrait();
         saveManager->Save();
     }
     SetLabels("");

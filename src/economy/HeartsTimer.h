@@ -10,7 +10,7 @@ class GameManager;
 class GameSettings;
 class SaveManager;
 class SceneObject;
-class UIManager;
+class WindowsForBattle;
 
 // The death debuff's wall-clock countdown: started at a death, it lifts
 // the debuff when its time is over, also while the game was closed.
@@ -47,7 +47,7 @@ private:
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;
     SaveManager* saveManager = nullptr;
-    UIManager* uiManager = nullptr;
+    WindowsForBattle* windows = nullptr;
 };
 
 }  // namespace krugl

@@ -15,11 +15,11 @@
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/screens/AdNotices.h"
+#include "battle/WindowsForBattle.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/screens/BattleWindows.h"
 #include "ui/audio/BtnSound.h"
-#include "ui/UIManager.h"
+#include "ui/screens/AdNotices.h"
+#include "ui/screens/BattleWindows.h"
 #include "ui/widgets/WindowFrame.h"
 
 namespace krugl {
@@ -162,7 +162,7 @@ void RewardedAdMob::HandleUserEarnedReward() {
             if (GameManager* game = scene().Find<GameManager>()) game->DebafReset();
             break;
         case kContinue:
-            if (UIManager* ui = scene().Find<UIManager>()) ui->GameContinues();
+            if (WindowsForBattle* ui = scene().Find<WindowsForBattle>()) ui->ContinueAfterDeath();
             break;
         case kDoubleCroogls:
             DoubleCroogls();

@@ -12,10 +12,9 @@
 #include "platform/Log.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/BtnSound.h"
-#include "ui/screens/StageMapWindow.h"
-#include "ui/UIManager.h"
 #include "ui/scenery/WorldNames.h"
 #include "ui/scenery/Worlds.h"
+#include "ui/screens/StageMapWindow.h"
 
 namespace krugl {
 namespace {
@@ -74,7 +73,6 @@ void LvlSelect::Start() {
     }
     gameManager = scene().Find<GameManager>();
     gameSettings = scene().Find<GameSettings>();
-    uiManager = scene().Find<UIManager>();
     player = scene().Find<Player>();
     FindMapObjects();
     BindActions();

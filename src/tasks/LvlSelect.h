@@ -12,7 +12,6 @@ class GameManager;
 class GameSettings;
 class Player;
 class SceneObject;
-class UIManager;
 
 // The campaign map: the stage keys, the stage buttons of the current
 // world (open or locked, win count, level-up bar), the campaign level-up
@@ -54,7 +53,6 @@ public:
     std::array<std::span<const IntKey>, keys::kDifficultyCount> listDifLvlPasses{};
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;
-    UIManager* uiManager = nullptr;
     Player* player = nullptr;
     std::array<SceneObject*, kStageCount> lvlBtns{};
     std::array<SceneObject*, kStageCount> lvlPassCount{};  // the win badges (part 2)

@@ -12,15 +12,15 @@
 #include "engine/Animator.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
-#include "ui/audio/AudioManager.h"
-#include "ui/screens/BattlePanels.h"
-#include "ui/screens/BattleScreen.h"
-#include "ui/widgets/Style.h"
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
 #include "tasks/NotMainGameStaff.h"
+#include "ui/audio/AudioManager.h"
+#include "ui/screens/BattlePanels.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/widgets/Style.h"
 
 namespace krugl {
 namespace {

@@ -9,9 +9,9 @@
 #include "platform/Log.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
+#include "ui/UIManager.h"
 #include "ui/audio/BtnSound.h"
 #include "ui/story/FirstDeathScene.h"
-#include "ui/UIManager.h"
 
 namespace krugl {
 namespace {

@@ -5,14 +5,15 @@
 #include "battle/Player.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
+#include "ui/SmoothNumbersUpdate.h"
+#include "ui/UIManager.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BattleWindows.h"
-#include "ui/widgets/CrooglWord.h"
 #include "ui/screens/MenuWindow.h"
+#include "ui/screens/TableWindows.h"
+#include "ui/widgets/CrooglWord.h"
 #include "ui/widgets/NumberText.h"
 #include "ui/widgets/Style.h"
-#include "ui/screens/TableWindows.h"
-#include "ui/UIManager.h"
 
 namespace krugl {
 namespace {
@@ -73,7 +74,7 @@ void UIManager::updateStatistics() {
 void UIManager::updateInGameParameters() {
     SetText(scene().FindObject(kHpText),
             WholeText(std::max(0.0f, player->playerCurrentHP)) + " / " + WholeText(player->playerMaxHP));
-    SetText(scene().FindObject(kCrooglText), std::to_string(gameManager->data.croogls));
+    if (auto* counter = scene().Find<SmoothNumbersUpdate>()) counter->ShowBalance(gameManager->data.croogls);
     SetText(manaInGameText, std::to_string(gameManager->data.mana));
     SetText(scene().FindObject(kLevelText), std::to_string(gameManager->data.playerLvl));
 }
@@ -88,6 +89,24 @@ void UIManager::FullHeartIcons() {
             if (SceneObject* icon = scene().FindObject(heartName(i)); icon && icon->sprite)
                 icon->sprite->image = style::kFullHeart;
 }
+
+void UIManager::RefreshHud() { updateInGameParameters(); }
+
+void UIManager::RefreshMenu() { updateParametersMenu(); }
+
+void UIManager::RefreshPortrait() { SetPlayerUIImage(); }
+
+void UIManager::ShowHearts(int hearts) {
+    for (int i = 0; i < 3; ++i)
+        if (SceneObject* icon = heartIcons[i]; icon && icon->sprite)
+            icon->sprite->image = i < hearts ? style::kFullHeart : style::kLostHeart;
+}
+
+void UIManager::ShowEndHitPoints(float hitPoints, float maxHitPoints) {
+    SetText(playerHPWinDefeatText, PlainNumberText(hitPoints) + " / " + PlainNumberText(maxHitPoints) + " ед здоровья");
+}
+
+void UIManager::ShowCrystals(int crystals) { SetText(manaInGameText, std::to_string(crystals)); }
 
 // While the debuff runs the character looks tired, in the windows and a
 // little pale in the battle.

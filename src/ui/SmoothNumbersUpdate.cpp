@@ -83,13 +83,15 @@ bool SmoothNumbersUpdate::LootPickedUp() {
     return true;
 }
 
+void SmoothNumbersUpdate::ShowBalance(int balance) { SetText(_crooglsIngameText, std::to_string(balance)); }
+
 void SmoothNumbersUpdate::CountInGame(float dt) {
     const float steps = ingameSmoothCrooglsTiksToUpdate;
     _ingameSmoothCrooglsUpdateTime += dt;
     if (_ingameSmoothCrooglsUpdateTime < kCountSeconds / steps) return;
     _ingameSmoothCrooglsUpdateTime = 0;
     const int k = ++smoothTextChangesCount;
-    SetText(_crooglsIngameText, std::to_string(StepValue(crooglsBeforeLooting, crooglsAfterLooting, steps, k)));
+    ShowBalance(StepValue(crooglsBeforeLooting, crooglsAfterLooting, steps, k));
     _crooglsCheck += float(crooglsAfterLooting) / steps;
     if (float(k) >= steps || _crooglsCheck >= float(crooglsAfterLooting)) {
         _crooglsCheck = 0;

@@ -45,6 +45,10 @@ public:
 
     static constexpr float kStarStepDelay = 0.3f;
 
+    // The one writer of the HUD's croogl count: shows `balance` at once
+    // (the count-up writes its own steps through here too).
+    void ShowBalance(int balance);
+
 private:
     void Bind();
     void StopCounts();

@@ -12,16 +12,16 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
+#include "ui/WindowNames.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/audio/BtnSound.h"
+#include "ui/scenery/Worlds.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BattleWindows.h"
-#include "ui/audio/BtnSound.h"
 #include "ui/screens/MenuWindow.h"
 #include "ui/screens/NameWindow.h"
 #include "ui/screens/TableWindows.h"
 #include "ui/widgets/WindowFrame.h"
-#include "ui/WindowNames.h"
-#include "ui/scenery/Worlds.h"
 
 namespace krugl {
 namespace {

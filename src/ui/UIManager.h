@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/WindowsForBattle.h"
 #include "engine/Component.h"
 
 namespace krugl {
@@ -16,7 +17,7 @@ struct IntKey;
 // and its bottom bar, the attention markers, the session end window, the
 // continue chance after a death, the name-and-sex window and the texts
 // of the HUD and the windows.
-class UIManager final : public Component {
+class UIManager final : public Component, public WindowsForBattle {
 public:
     enum WindowIndex {
         kMenu = 0,
@@ -77,11 +78,25 @@ public:
     void ChanceToContinueAfterDeath();
     void CloseContinueChance();
     void GameContinues();
-    void ShowFirstDeath();
     void Again();
 
-    void NotificationNoManna();
-    void ShowFirstAnswerHint();
+    // What the battle asks of the windows.
+    bool IsOpen(Window window) const override;
+    void SessionEndComing() override;
+    void ShowSessionEnd() override;
+    void OfferToContinue() override;
+    void ContinueAfterDeath() override;
+    void ShowFirstDeath() override;
+    void ShowFirstAnswerHint() override;
+    void HeartsRefilled(bool nextStageOpen) override;
+    void LockNextStage() override;
+    void RefreshHud() override;
+    void RefreshMenu() override;
+    void RefreshPortrait() override;
+    void ShowHearts(int hearts) override;
+    void ShowEndHitPoints(float hitPoints, float maxHitPoints) override;
+    void ShowCrystals(int crystals) override;
+    void TellNoCrystals() override;
 
     // Texts of the HUD and the windows.
     void updateParameters();

@@ -8,12 +8,12 @@
 #include "state/PlayerNameRule.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/UIManager.h"
+#include "ui/WindowNames.h"
 #include "ui/screens/MenuWindow.h"
 #include "ui/screens/NameWindow.h"
 #include "ui/screens/TableWindows.h"
-#include "ui/UIManager.h"
 #include "ui/widgets/WindowFrame.h"
-#include "ui/WindowNames.h"
 
 namespace krugl {
 namespace {

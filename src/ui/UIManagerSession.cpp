@@ -9,15 +9,15 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
+#include "ui/Btn.h"
+#include "ui/UIManager.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/scenery/WorldNames.h"
 #include "ui/screens/BattlePanels.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BattleWindows.h"
-#include "ui/Btn.h"
 #include "ui/story/MotivationalPhrases.h"
-#include "ui/UIManager.h"
 #include "ui/widgets/WindowFrame.h"
-#include "ui/scenery/WorldNames.h"
 
 namespace krugl {
 namespace {
@@ -132,10 +132,36 @@ void UIManager::ShowFirstDeath() {
     if (Btn* btn = scene().Find<Btn>()) btn->ShowFirstRessurection();
 }
 
-void UIManager::NotificationNoManna() {
+void UIManager::TellNoCrystals() {
     SetText(scene().FindObject(kContinueNotice), "Не хватает кристаллов");
     if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
 }
+
+bool UIManager::IsOpen(Window window) const {
+    switch (window) {
+        case Window::Menu: return windowActive[kMenu];
+        case Window::SessionEnd: return endWindow;
+        case Window::ContinueOffer: return windowActive[kContinueChance];
+    }
+    return false;
+}
+
+void UIManager::SessionEndComing() { endWinComing = true; }
+
+void UIManager::ShowSessionEnd() { ShowOrCloseSessionEndWindow(); }
+
+void UIManager::OfferToContinue() { ChanceToContinueAfterDeath(); }
+
+void UIManager::ContinueAfterDeath() { GameContinues(); }
+
+void UIManager::HeartsRefilled(bool nextStageOpen) {
+    SetUsable(again, true);
+    if (nextStageOpen) SetUsable(goNext, true);
+    WriteMenuCroogls();
+    FullHeartIcons();
+}
+
+void UIManager::LockNextStage() { SetUsable(goNext, false); }
 
 // Shown until the first right answer, which plays its ending.
 void UIManager::ShowFirstAnswerHint() {

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "game/GameScene.h"
 #include "battle/GameManager.h"
 #include "battle/Hit.h"
 #include "battle/Monster.h"
 #include "engine/SceneManager.h"
+#include "game/GameScene.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"

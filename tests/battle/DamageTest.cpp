@@ -13,8 +13,8 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
-#include "ui/screens/BattleScreen.h"
 #include "support/LookupMisses.h"
+#include "ui/screens/BattleScreen.h"
 
 using namespace krugl;
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "game/GameScene.h"
 #include "battle/BattleKit.h"
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "economy/HeartsTimer.h"
 #include "engine/Scene.h"
+#include "game/GameScene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/UIManager.h"

@@ -8,9 +8,9 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "engine/Scene.h"
-#include "ui/widgets/CrooglWord.h"
 #include "ui/SmoothNumbersUpdate.h"
 #include "ui/UIManager.h"
+#include "ui/widgets/CrooglWord.h"
 
 using namespace krugl;
 

@@ -9,12 +9,12 @@
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "engine/Scene.h"
+#include "ui/UIManager.h"
 #include "ui/story/CrooglAndLgoork.h"
 #include "ui/story/GameEvents.h"
 #include "ui/story/MotivationalPhrases.h"
 #include "ui/story/StoryPanels.h"
 #include "ui/story/StoryTexts.h"
-#include "ui/UIManager.h"
 
 using namespace krugl;
 

@@ -8,9 +8,9 @@
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
 #include "tasks/LvlSelect.h"
-#include "ui/screens/BattlePanels.h"
 #include "ui/scenery/BattleWorld.h"
 #include "ui/scenery/ScreenResolution.h"
+#include "ui/screens/BattlePanels.h"
 #include "ui/screens/TableWindows.h"
 
 namespace krugl {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "ui/WindowNames.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/widgets/WindowFrame.h"
-#include "ui/WindowNames.h"
 
 namespace krugl {
 namespace {

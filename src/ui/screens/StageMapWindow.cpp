@@ -4,11 +4,11 @@
 #include <string>
 
 #include "engine/Scene.h"
+#include "ui/WindowNames.h"
+#include "ui/scenery/WorldNames.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/widgets/WindowFrame.h"
-#include "ui/WindowNames.h"
-#include "ui/scenery/WorldNames.h"
 
 namespace krugl {
 namespace {

@@ -7,13 +7,13 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
+#include "ui/UIManager.h"
 #include "ui/audio/AudioManager.h"
-#include "ui/scenery/BattleWorld.h"
 #include "ui/audio/BtnSound.h"
+#include "ui/scenery/BattleWorld.h"
+#include "ui/scenery/Weather.h"
 #include "ui/story/CrooglAndLgoork.h"
 #include "ui/story/StoryPanels.h"
-#include "ui/UIManager.h"
-#include "ui/scenery/Weather.h"
 
 namespace krugl {
 namespace {

@@ -1,3 +1,7 @@
+// The whole game, run on the core and the headless backend alone: this
+// program links no SDL, so a call into SDL from the game's code fails to
+// link here.
+//
 // Every object the game looks up by name is one its builders made: a stage
 // won, two deaths (the first one's scene, then the chance to go on), the
 // end window and every window of the table, in a first launch and in the
@@ -23,6 +27,7 @@
 #include "support/TempDir.h"
 #include "tasks/MathManager.h"
 #include "ui/UIManager.h"
+#include "ui/screens/BattleWindows.h"
 
 namespace krugl {
 namespace {
@@ -123,6 +128,13 @@ struct SceneLookupTest : ::testing::Test {
         Frames(240);
     }
 };
+
+TEST_F(SceneLookupTest, ANewPlayerWinsTheFirstStageOnTheCoreAlone) {
+    Boot();
+    PlayToTheEnd(1000);
+    EXPECT_EQ(Current().FindObject(kEndTitle)->text->text, "Победа!");
+    EXPECT_TRUE(game->files().Exists("Game.dat"));
+}
 
 TEST_F(SceneLookupTest, EveryLookupOfAPlayFindsItsObject) {
     Boot();
