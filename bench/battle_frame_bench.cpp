@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/Assets.h"
-#include "game/Game.h"
 #include "battle/GameManager.h"
 #include "engine/Scene.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAudio.h"

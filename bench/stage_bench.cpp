@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "game/Game.h"
 #include "battle/GameSettings.h"
 #include "battle/Hit.h"
 #include "engine/Scene.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAudio.h"
