@@ -61,13 +61,15 @@ public:
     SceneObject* figure = nullptr;
     float cameraHalfWidth = 0;  // world units
 
+    // The one writer of the HUD's hit points and their bar.
+    void RefreshHpView();
+
 private:
     void FadeIn(float dt);
     void Walk(float dt);
     void PortalStep();
     void Arrive();
     void MonsterPanelSequence();
-    void RefreshHpView();
     void FloatingDamage(float damage);
     void Death();
     void StopWalking();

@@ -72,8 +72,7 @@ void UIManager::updateStatistics() {
 }
 
 void UIManager::updateInGameParameters() {
-    SetText(scene().FindObject(kHpText),
-            WholeText(std::max(0.0f, player->playerCurrentHP)) + " / " + WholeText(player->playerMaxHP));
+    player->RefreshHpView();
     if (auto* counter = scene().Find<SmoothNumbersUpdate>()) counter->ShowBalance(gameManager->data.croogls);
     SetText(manaInGameText, std::to_string(gameManager->data.mana));
     SetText(scene().FindObject(kLevelText), std::to_string(gameManager->data.playerLvl));
