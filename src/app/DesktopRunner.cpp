@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "app/Assets.h"
 #include "app/ReplayRecorder.h"
@@ -15,6 +16,7 @@
 #include "game/Game.h"
 #include "platform/Ads.h"
 #include "platform/Clock.h"
+#include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -31,7 +33,11 @@ constexpr const char* kPreviousPlay = "previous-play.krec";
 // Keys go to a focused text field first, then to the button bound to them.
 void Dispatch(const InputFrame& input, Scene& scene, ReplayRecorder* recorder) {
     if (recorder) {
-        if (input.background) recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Background));
+        if (input.background) {
+            recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Background));
+            recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Hide));
+        }
+        if (input.foreground) recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Show));
         for (Vec2 p : input.pointerDowns) recorder->Add(ReplayEvent::DownAt(p));
         for (const std::string& text : input.texts) recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Text, text));
         for (const std::string& key : input.keys) recorder->Add(ReplayEvent::Of(ReplayEvent::Kind::Key, key));
@@ -123,13 +129,21 @@ int RunDesktop(const Options& options) {
     NoAds ads;
 
     std::string error;
-    const Devices devices{&log, &clock, &audio, &vibration, &url, &ads};
+    const std::string dataDir = options.dataDir.empty() ? Files::DefaultDir() : options.dataDir;
+    std::optional<Files> folder = Files::Open(dataDir, &error);
+    if (!folder) {
+        std::fprintf(stderr, "krugl: %s\n", error.c_str());
+        ShowStartupProblem(window, renderer, error);
+        return 1;
+    }
+    JsonLinesAnalytics analytics(*folder, log);
+    const Devices devices{&log, &clock, &audio, &vibration, &url, &ads, &analytics};
     ReplayHeader header;
     header.seed = options.seed.value_or(SeedFromClock(clock));
     header.testMode = options.testMode;
     header.startTicks = clock.UtcTicks();
     header.utcOffsetMinutes = utcOffsetMinutes;
-    std::unique_ptr<Game> game = Game::Boot(options.dataDir, header.seed, options.testMode, devices, &error);
+    std::unique_ptr<Game> game = Game::Boot(dataDir, header.seed, options.testMode, devices, &error);
     if (!game) {
         std::fprintf(stderr, "krugl: %s\n", error.c_str());
         ShowStartupProblem(window, renderer, error);
@@ -156,7 +170,11 @@ int RunDesktop(const Options& options) {
 
         const InputFrame input = window.Poll();
         if (input.quit) break;
-        if (input.background) game->SaveProgress();
+        if (input.background) {
+            game->SaveProgress();
+            analytics.ViewShown(false);
+        }
+        if (input.foreground) analytics.ViewShown(true);
         Dispatch(input, *game->CurrentScene(), recorder.get());
         clock.Set(NextReading(clock.UtcTicks(), step, system.UtcTicks()));
         if (recorder) recorder->Frame(step, clock.UtcTicks());

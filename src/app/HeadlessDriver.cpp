@@ -82,7 +82,7 @@ HeadlessDriver::~HeadlessDriver() {
 bool HeadlessDriver::Boot() {
     if (options_.dataDir.empty()) return Fail("no folder for this run's data: give --data-dir");
     std::string error;
-    const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_, &ads_};
+    const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_, &ads_, &analytics_};
     game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), options_.testMode, devices, &error);
     if (!game_) return Fail(error);
     const std::string missing = FindMissingAsset(*game_->CurrentScene(), assetDir_);
@@ -162,6 +162,9 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "log") {
         Reply(LogJson(Log::kMaxKept));
         return true;
+    } else if (verb == "events") {
+        Reply(EventsJson());
+        return true;
     } else if (verb == "screenshot") {
         if (!Screenshot(rest)) return false;
     } else if (verb == "restart" || verb == "crash") {
@@ -173,6 +176,8 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         if (!SetAds(rest)) return false;
     } else if (verb == "background") {
         Apply(ReplayEvent::Of(ReplayEvent::Kind::Background));
+    } else if (verb == "hide" || verb == "show") {
+        Apply(ReplayEvent::Of(verb == "hide" ? ReplayEvent::Kind::Hide : ReplayEvent::Kind::Show));
     } else if (verb == "fault") {
         if (!SetFault(rest)) return false;
     } else if (verb == "quit") {
@@ -205,6 +210,8 @@ bool HeadlessDriver::Apply(const ReplayEvent& e) {
         case ReplayEvent::Kind::Key: scene.KeyDown(e.word); break;
         case ReplayEvent::Kind::Text: scene.TypeText(e.word); break;
         case ReplayEvent::Kind::Background: game_->SaveProgress(); break;
+        case ReplayEvent::Kind::Hide: analytics_.ViewShown(false); break;
+        case ReplayEvent::Kind::Show: analytics_.ViewShown(true); break;
         case ReplayEvent::Kind::Press:
             if (!scene.PressAction(e.word)) return false;
             break;
@@ -467,6 +474,15 @@ std::string HeadlessDriver::LogJson(std::size_t last) const {
     for (std::size_t i = first; i < lines.size(); ++i) {
         if (i > first) out += ",";
         out += JsonString(lines[i].text);
+    }
+    return out + "]";
+}
+
+std::string HeadlessDriver::EventsJson() const {
+    std::string out = "[";
+    for (const HeadlessAnalytics::Event& e : analytics_.Events()) {
+        if (out.size() > 1) out += ",";
+        out += AnalyticsEventJson(e.name, e.parameters);
     }
     return out + "]";
 }

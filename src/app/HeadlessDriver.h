@@ -10,6 +10,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessAds.h"
+#include "platform/headless/HeadlessAnalytics.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessDevice.h"
 
@@ -60,6 +61,7 @@ private:
     std::string StateJson() const;
     std::string PrefsJson() const;
     std::string LogJson(std::size_t last) const;
+    std::string EventsJson() const;
     void Reply(const std::string& line);
     bool Fail(const std::string& message);
 
@@ -73,6 +75,7 @@ private:
     RecordingVibration vibration_;
     RecordingUrlOpener url_;
     HeadlessAds ads_;
+    HeadlessAnalytics analytics_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ReplayRecorder> recorder_;

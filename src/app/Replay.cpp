@@ -23,6 +23,7 @@ struct EventName {
 constexpr EventName kEventNames[] = {
     {ReplayEvent::Kind::Down, "down"},       {ReplayEvent::Kind::Key, "key"},
     {ReplayEvent::Kind::Text, "text"},       {ReplayEvent::Kind::Background, "background"},
+    {ReplayEvent::Kind::Hide, "hide"},       {ReplayEvent::Kind::Show, "show"},
     {ReplayEvent::Kind::Press, "press"},     {ReplayEvent::Kind::Pref, "pref"},
     {ReplayEvent::Kind::Clock, "clock"},     {ReplayEvent::Kind::Ads, "ads"},
     {ReplayEvent::Kind::Restart, "restart"}, {ReplayEvent::Kind::Crash, "crash"},

@@ -14,7 +14,7 @@ namespace krugl {
 // headless driver also presses actions, writes preferences, sets the
 // clock, chooses what adverts do and restarts the game.
 struct ReplayEvent {
-    enum class Kind { Down, Key, Text, Background, Press, Pref, Clock, Ads, Restart, Crash };
+    enum class Kind { Down, Key, Text, Background, Hide, Show, Press, Pref, Clock, Ads, Restart, Crash };
     Kind kind = Kind::Background;
     Vec2 point;          // Down: logical 540x960 pixels
     std::string word;    // Key, Text, Press, Ads; Pref: the key

@@ -7,6 +7,7 @@
 #include "battle/WindowsForBattle.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
+#include "platform/Analytics.h"
 #include "platform/Random.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
@@ -68,6 +69,7 @@ void GameManager::SessionResult() {
             if (!wins.name.empty()) Write(prefs, wins, SaturatingAdd(Read(prefs, wins), 1));
             if (data.latestStage < stage) data.latestStage = stage;
             CountAndSaveStageProgress(stage);
+            if (Analytics* analytics = services().analytics) analytics->LogAppEvent("stage_completed", {});
         }
         if (audio) audio->Play("Победа");
     } else {
@@ -75,6 +77,8 @@ void GameManager::SessionResult() {
         SetText(title, "Поражение");
         if (title && title->text) title->text->color = kDefeatColour;
         if (ui) ui->LockNextStage();
+        if (Analytics* analytics = services().analytics; analytics && gameSettings->gameType == 0)
+            analytics->LogAppEvent("stage_lost", {});
         if (audio) audio->Play("Поражение");
     }
     saveManager->Save();

@@ -24,10 +24,13 @@ public:
     virtual void RefreshHud() = 0;
     virtual void RefreshMenu() = 0;
     virtual void RefreshPortrait() = 0;
+    // The character sheet, the HUD and the menu after a level or a purchase.
+    virtual void RefreshCharacter() = 0;
     virtual void ShowHearts(int hearts) = 0;
     virtual void ShowEndHitPoints(float hitPoints, float maxHitPoints) = 0;
     virtual void ShowCrystals(int crystals) = 0;
     virtual void TellNoCrystals() = 0;
+    virtual void TellNoCroogls() = 0;
 
 protected:
     ~WindowsForBattle() = default;

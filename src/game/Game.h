@@ -20,6 +20,7 @@ class Audio;
 class Vibration;
 class UrlOpener;
 class Ads;
+class Analytics;
 
 // What the runner (desktop window or headless driver) lends the game; it
 // outlives the game, also across a restart.
@@ -30,6 +31,7 @@ struct Devices {
     Vibration* vibration;
     UrlOpener* url;
     Ads* ads = nullptr;
+    Analytics* analytics = nullptr;
 };
 
 // One run of the game on a data folder: its stores, random streams, time

@@ -12,8 +12,10 @@
 #include "battle/RandomManager.h"
 #include "battle/Spells.h"
 #include "economy/HeartsTimer.h"
+#include "economy/PlayerLevels.h"
 #include "economy/ResetStats.h"
 #include "engine/Scene.h"
+#include "services/FBManager.h"
 #include "services/RewardedAdMob.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
@@ -58,6 +60,7 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<GameSettings>().testActive = testMode;
     scene.Add<AudioManager>();
     scene.Add<SmoothNumbersUpdate>();
+    scene.Add<FBManager>();
     scene.Add<GlobalLightSettings>();
     scene.Add<Worlds>();
     scene.Add<ScreenResolution>();
@@ -77,6 +80,7 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<Player>();
     scene.Add<Projectiles>();
     scene.Add<UIManager>();
+    scene.Add<PlayerLevels>();
     scene.Add<Btn>();
     scene.Add<RewardedAdMob>();
     scene.Add<LvlSelect>();

@@ -12,6 +12,7 @@ class Vibration;
 class UrlOpener;
 class Ads;
 class PlayerNotices;
+class Analytics;
 
 // Everything the game reaches the outside through, handed to every
 // component; there are no hidden globals.
@@ -27,6 +28,7 @@ struct Services {
     UrlOpener* url = nullptr;
     Ads* ads = nullptr;  // rewarded adverts
     PlayerNotices* notices = nullptr;  // file troubles the player is told of
+    Analytics* analytics = nullptr;
 };
 
 }  // namespace krugl

@@ -12,6 +12,7 @@
 #include "platform/Ads.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "services/FBManager.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
@@ -62,6 +63,10 @@ std::optional<LocalDateTime> ReadDateTime(const std::string& text) {
     const std::int64_t nextMonth = t.month == 12 ? DaysFromCivil(t.year + 1, 1, 1) : DaysFromCivil(t.year, t.month + 1, 1);
     if (DaysFromCivil(t.year, t.month, t.day) >= nextMonth) return std::nullopt;
     return t;
+}
+
+void Tell(const std::string& event) {
+    if (FBManager::instance) FBManager::instance->FBEvent(event);
 }
 
 void Flip(Scene& scene, SceneObject* notice) {
@@ -160,12 +165,15 @@ void RewardedAdMob::HandleUserEarnedReward() {
     switch (_rewardType) {
         case kDebafReset:
             if (GameManager* game = scene().Find<GameManager>()) game->DebafReset();
+            Tell("ads_debaf_reset");
             break;
         case kContinue:
             if (WindowsForBattle* ui = scene().Find<WindowsForBattle>()) ui->ContinueAfterDeath();
+            Tell("ads_continue_lvl");
             break;
         case kDoubleCroogls:
             DoubleCroogls();
+            Tell("ads_double_croogls");
             break;
         default:
             services().log->Debug("Нет такой награды");

@@ -6,6 +6,7 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "ui/SmoothNumbersUpdate.h"
+#include "ui/audio/AudioManager.h"
 #include "ui/UIManager.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BattleWindows.h"
@@ -14,6 +15,7 @@
 #include "ui/widgets/CrooglWord.h"
 #include "ui/widgets/NumberText.h"
 #include "ui/widgets/Style.h"
+#include "ui/widgets/WindowFrame.h"
 
 namespace krugl {
 namespace {
@@ -94,6 +96,25 @@ void UIManager::RefreshHud() { updateInGameParameters(); }
 void UIManager::RefreshMenu() { updateParametersMenu(); }
 
 void UIManager::RefreshPortrait() { SetPlayerUIImage(); }
+
+void UIManager::RefreshCharacter() {
+    updateParameters();
+    updateInGameParameters();
+    updateParametersMenu();
+}
+
+// Over every window; its button closes it.
+void UIManager::NotificationNoCroogls() {
+    SceneObject* notice = scene().FindObject(kNoCrooglsNotice);
+    Show(notice, true);
+    if (SceneObject* panel = scene().FindObject(WindowPanelName(kNoCrooglsNotice)); panel && panel->animator)
+        panel->animator->Play("Show");
+    if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
+}
+
+void UIManager::CloseNotificationNoCroogls() { Show(scene().FindObject(kNoCrooglsNotice), false); }
+
+void UIManager::TellNoCroogls() { NotificationNoCroogls(); }
 
 void UIManager::ShowHearts(int hearts) {
     for (int i = 0; i < 3; ++i)

@@ -6,6 +6,7 @@
 #include "battle/GameSettings.h"
 #include "battle/Monster.h"
 #include "battle/Player.h"
+#include "economy/PlayerLevels.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
@@ -124,6 +125,7 @@ void UIManager::BindWindowButtons() {
         {"UIManager.NameDone", [this] { NameDone(); }},
         {"UIManager.SetSexHe", [this] { SetSexHe(); }},
         {"UIManager.SetSexShe", [this] { SetSexShe(); }},
+        {"UIManager.CloseNotificationNoCroogls", [this] { CloseNotificationNoCroogls(); }},
     };
     for (const auto& [name, act] : openers) actions.Add(name, BtnSound::Clicking(click, act));
 }
@@ -286,6 +288,7 @@ void UIManager::ShowOrCloseShop() {
 
 void UIManager::ShowOrCloseScrollWindow() {
     if (CloseIfOpen(kScrolls)) return;
+    if (auto* levels = scene().Find<PlayerLevels>()) levels->ScrollsStatus();
     OpenWindowAndStopInGameActivity(kScrolls);
     Highlight(4);
     ClearMarkerOnOpen(1, keys::ScrollsWin);

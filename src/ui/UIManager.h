@@ -97,6 +97,12 @@ public:
     void ShowEndHitPoints(float hitPoints, float maxHitPoints) override;
     void ShowCrystals(int crystals) override;
     void TellNoCrystals() override;
+    void TellNoCroogls() override;
+    void RefreshCharacter() override;
+
+    // The notices.
+    void NotificationNoCroogls();
+    void CloseNotificationNoCroogls();
 
     // Texts of the HUD and the windows.
     void updateParameters();

@@ -14,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/SqlitePrefs.h"
 #include "platform/headless/HeadlessAds.h"
+#include "platform/headless/HeadlessAnalytics.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "state/SaveManager.h"
 #include "support/TempDir.h"
@@ -37,6 +38,7 @@ struct BattleKit {
     krugl::ManualClock clock;
     krugl::HeadlessAudio audio;
     krugl::HeadlessAds ads;
+    krugl::HeadlessAnalytics analytics;
     krugl::Services services;
     krugl::Time time;
     std::unique_ptr<krugl::SceneManager> scenes;
@@ -53,6 +55,7 @@ struct BattleKit {
         services.visualRandom = &visualRandom;
         services.audio = &audio;
         services.ads = &ads;
+        services.analytics = &analytics;
         scenes = std::make_unique<krugl::SceneManager>(services, time);
         scenes->Register(krugl::kGameSceneName, [this](krugl::Scene& s) { krugl::BuildGameScene(s, testMode); });
     }

@@ -39,6 +39,8 @@ struct RecordingWindows final : Component, WindowsForBattle {
     void ShowEndHitPoints(float, float) override { calls.push_back("ShowEndHitPoints"); }
     void ShowCrystals(int crystals) override { calls.push_back("ShowCrystals " + std::to_string(crystals)); }
     void TellNoCrystals() override { calls.push_back("TellNoCrystals"); }
+    void RefreshCharacter() override { calls.push_back("RefreshCharacter"); }
+    void TellNoCroogls() override { calls.push_back("TellNoCroogls"); }
 };
 
 struct WindowsForBattleTest : ::testing::Test {

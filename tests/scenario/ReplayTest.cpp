@@ -67,8 +67,8 @@ TEST(Replay, EveryRecordingOfTheCorpusEndsInItsExpectedState) {
 }
 
 // What a recording holds beyond a battle's answers: the clock moved both
-// ways, the game sent to the background, restarted and killed, adverts
-// that fail, preferences of every type, taps, keys and text.
+// ways, the game sent to the background, hidden and shown, restarted and
+// killed, adverts that fail, preferences of every type, taps, keys and text.
 const std::string kEveryEvent = kStorySeen +
                                 "setpref \"Debaf Applied\" float 0.5\n"
                                 "setpref PlayerName string Ёжик в тумане\n"
@@ -78,6 +78,9 @@ const std::string kEveryEvent = kStorySeen +
                                 "wait 1\n"
                                 "answer wrong keys\n"
                                 "background\n"
+                                "hide\n"
+                                "wait 1\n"
+                                "show\n"
                                 "frames 3\n"
                                 "clock -60\n"
                                 "restart\n"

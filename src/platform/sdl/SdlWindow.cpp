@@ -151,8 +151,10 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
         case SDL_TEXTINPUT: frame.texts.emplace_back(event.text.text); break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_TERMINATING: frame.background = true; break;
+        case SDL_APP_DIDENTERFOREGROUND: frame.foreground = true; break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) frame.background = true;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED) frame.foreground = true;
             break;
         default: break;
     }

@@ -12,6 +12,7 @@ namespace krugl {
 struct InputFrame {
     bool quit = false;
     bool background = false;  // the game went to the background or was minimised
+    bool foreground = false;  // and came back, or the window was restored
     std::vector<Vec2> pointerDowns;  // logical 540x960 pixels
     std::vector<std::string> keys;   // "0".."9", "-", "Backspace", "Return", "Escape", "F11"
     std::vector<std::string> texts;  // typed UTF-8 text

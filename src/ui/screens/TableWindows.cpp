@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "ui/WindowNames.h"
+#include "ui/story/ScrollTexts.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/widgets/WindowFrame.h"
@@ -30,6 +31,19 @@ SceneObject& Row(Scene& scene, const std::string& name, const std::string& capti
 
 constexpr const char* kStatCaptions[] = {"Живучесть", "Интеллект", "Удача"};
 constexpr const char* kStatTexts[] = {"CharVitText", "CharIntText", "CharLuckText"};
+constexpr const char* kPlusActions[] = {"PlayerLevels.VitPlus", "PlayerLevels.IntPlus", "PlayerLevels.LuckPlus"};
+
+// A stat's caption, its value and the "+" that buys a level for it.
+void StatColumn(Scene& scene, int stat, SceneObject& panel) {
+    const float x = -147.0f + 147 * stat;
+    MakeText(scene, std::string(kStatTexts[stat]) + "Caption", kStatCaptions[stat], {x, -114}, {146, 30},
+             style::kTextSmall, style::kInk, kZ, &panel)
+        .text->bold = false;
+    MakeText(scene, kStatTexts[stat], "", {x, -83}, {146, 32}, style::kTextMedium, style::kInk, kZ, &panel);
+    MakeCaptionButton(scene, CharPlusName(stat), "+1", {x, -22}, {120, 64}, style::kCheck, kPlusActions[stat], "",
+                      panel, kZ);
+}
+
 constexpr const char* kStatisticCaptions[] = {"Собрано круглов", "Верных ответов", "Побеждено монстров",
                                               "Побеждено боссов", "Нанесено урона", "Получено урона",
                                               "Комбо-ударов"};
@@ -46,16 +60,20 @@ void BuildCharacterSheet(Scene& scene) {
     MakeText(scene, kCharLevelText, "", {60, -232}, {260, 32}, style::kTextMedium, style::kBonus, kZ, &panel);
     MakeText(scene, kCharHpText, "", {60, -196}, {280, 28}, style::kTextSmall, style::kInk, kZ, &panel);
     MakeText(scene, kCharCrooglsText, "", {60, -166}, {280, 28}, style::kTextSmall, style::kInk, kZ, &panel);
-    SceneObject& stats = MakePanel(scene, "CharStatsPanel", {0, -66}, {440, 130}, style::kSign, 20, kZ - 1, &panel);
+    SceneObject& stats = MakePanel(scene, "CharStatsPanel", {0, -60}, {440, 144}, style::kSign, 20, kZ - 1, &panel);
     stats.shape->outline = style::kInk;
     stats.shape->outlineWidth = 2;
-    for (int i = 0; i < 3; ++i) Row(scene, kStatTexts[i], kStatCaptions[i], -106.0f + 38 * i, panel);
+    for (int i = 0; i < 3; ++i) StatColumn(scene, i, panel);
     SceneObject& marker = MakeIcon(scene, kStatsMarker, "icon_marker.svg", {216, -134}, 34, kZ + 1, &panel);
     marker.active = false;
     MakeText(scene, "CharStatisticsTitle", "Достижения", {0, 34}, {300, 34}, style::kTextMedium, style::kInk, kZ,
              &panel);
     for (int i = 0; i < 7; ++i)
         Row(scene, CharStatName(i), kStatisticCaptions[i], 76.0f + 36 * i, panel);
+    MakeCaptionButton(scene, kTestCrooglsButton, "+5000", {176, 322}, {110, 40}, style::kDigit,
+                      "ResetStats.AddCroogls", "", panel, kZ)
+        .active = false;
+    scene.FindObject(CaptionName(kTestCrooglsButton))->text->fontSize = style::kTextSmall;
 }
 
 void BuildInventory(Scene& scene) {
@@ -64,12 +82,45 @@ void BuildInventory(Scene& scene) {
     Note(scene, "InventoryNote", "Рюкзак пока пуст.\nВсё, что ты найдёшь в пути,\nбудет лежать здесь.", {0, 40}, panel);
 }
 
+constexpr float kScrollRowsTop = -262;
+constexpr float kScrollRowStep = 84;
+
+void BuildScrollRow(Scene& scene, int i, SceneObject& list) {
+    const std::string row = "ScrollRow" + std::to_string(i);
+    SceneObject& back = MakePanel(scene, row, {0, kScrollRowsTop + kScrollRowStep * i}, {440, 74}, style::kSign, 18,
+                                  kZ, &list);
+    MakeText(scene, row + "Title", kScrollTexts[i].title, {-62, -12}, {290, 32}, 24, style::kInk, kZ + 1, &back,
+             Align::Left);
+    MakeText(scene, row + "World", kScrollTexts[i].world, {-62, 18}, {290, 24}, style::kTextSmall, style::kInk,
+             kZ + 1, &back, Align::Left)
+        .text->bold = false;
+    MakeCaptionButton(scene, ScrollBuyBtnName(i), "Купить", {144, 0}, {144, 64}, style::kDigit,
+                      "PlayerLevels.ScrollBuy", "", back, kZ + 1);
+    SceneObject& read = MakeCaptionButton(scene, ScrollReadBtnName(i), "Читать", {144, 0}, {144, 64}, style::kCheck,
+                                          "PlayerLevels.ReadScroll(" + std::to_string(i) + ")", "", back, kZ + 1);
+    read.active = false;
+}
+
+void BuildScrollPage(Scene& scene, SceneObject& panel) {
+    SceneObject& page = MakePanel(scene, kScrollPage, {0, 20}, {460, 620}, style::kPaper, 24, kZ + 4, &panel);
+    page.shape->outline = style::kBonus;
+    page.shape->outlineWidth = 4;
+    page.active = false;
+    MakeText(scene, kScrollPageTitle, "", {0, -252}, {420, 44}, 32, style::kInk, kZ + 5, &page);
+    MakeText(scene, kScrollPageWorld, "", {0, -214}, {420, 28}, style::kTextSmall, style::kBonus, kZ + 5, &page);
+    MakeText(scene, kScrollPageText, "", {0, -20}, {420, 340}, 22, style::kInk, kZ + 5, &page).text->bold = false;
+    MakeCaptionButton(scene, kScrollPageClose, "Понятно!", {0, 236}, {240, 68}, style::kCheck,
+                      "PlayerLevels.CloseScroll", "Return", page, kZ + 5);
+}
+
 void BuildScrolls(Scene& scene) {
     SceneObject& panel =
         MakeTableWindow(scene, kScrollsWindow, "Свитки", kTableSize, "UIManager.ShowOrCloseScrollWindow");
-    MakeIcon(scene, "ScrollsIcon", "icon_scroll.svg", {0, -120}, 160, kZ, &panel);
-    Note(scene, "ScrollsNote", "Свитки мудрости делают\nтебя сильнее. Собирай их\nв своих приключениях!", {0, 40},
-         panel);
+    SceneObject& list = scene.CreateObject(kScrollList, &panel);
+    list.space = Space::Screen;
+    for (int i = 0; i < kScrollCount; ++i) BuildScrollRow(scene, i, list);
+    MakeText(scene, kScrollsCrooglsText, "", {0, 262}, {440, 60}, style::kTextSmall, style::kInk, kZ, &list);
+    BuildScrollPage(scene, panel);
 }
 
 void BuildOptions(Scene& scene) {
@@ -130,6 +181,19 @@ void BuildBonuses(Scene& scene) {
     Note(scene, "BonusNote", "Вечные бонусы остаются\nс тобой навсегда.", {0, 180}, panel);
 }
 
+// Above every window, as the other notices.
+void BuildNoCrooglsNotice(Scene& scene) {
+    constexpr int kNoticeZ = 70;
+    SceneObject& panel = MakeWindow(scene, kNoCrooglsNotice, {420, 320}, kNoticeZ);
+    MakeText(scene, std::string(kNoCrooglsNotice) + "Title", "Не хватает круглов", {0, -104}, {380, 56}, 34,
+             style::kInk, kNoticeZ + 2, &panel);
+    MakeText(scene, std::string(kNoCrooglsNotice) + "Text",
+             "Побеждай монстров:\nиз них выкатываются круглы.\nВозвращайся, когда накопишь!", {0, -16},
+             {380, 110}, style::kTextSmall, style::kInk, kNoticeZ + 2, &panel);
+    MakeCaptionButton(scene, kNoCrooglsNoticeClose, "Хорошо", {0, 100}, {240, 68}, style::kCheck,
+                      "UIManager.CloseNotificationNoCroogls", "Return Escape", panel, kNoticeZ + 2);
+}
+
 }  // namespace
 
 void BuildTableWindows(Scene& scene) {
@@ -140,6 +204,7 @@ void BuildTableWindows(Scene& scene) {
     BuildShop(scene);
     BuildWorldSelection(scene);
     BuildBonuses(scene);
+    BuildNoCrooglsNotice(scene);
 }
 
 }  // namespace krugl

@@ -15,6 +15,22 @@ inline constexpr const char* kCharVitText = "CharVitText";
 inline constexpr const char* kCharNameText = "CharNameText";
 inline constexpr const char* kCharPortrait = "CharPortrait";
 inline constexpr const char* kStatsMarker = "StatsMarker";
+// The stat's "+" of the character sheet, vitality, intelligence, luck.
+inline std::string CharPlusName(int stat) { return "CharPlus" + std::to_string(stat); }
+// The testers' shortcut to croogls, shown in test mode only.
+inline constexpr const char* kTestCrooglsButton = "TestCrooglsButton";
+inline constexpr const char* kScrollsCrooglsText = "ScrollsCrooglsText";
+inline constexpr const char* kScrollList = "ScrollList";
+inline std::string ScrollBuyBtnName(int scroll) { return "ScrollBuy" + std::to_string(scroll); }
+inline std::string ScrollReadBtnName(int scroll) { return "ScrollRead" + std::to_string(scroll); }
+// One scroll read in full, over the window's list.
+inline constexpr const char* kScrollPage = "ScrollPage";
+inline constexpr const char* kScrollPageTitle = "ScrollPageTitle";
+inline constexpr const char* kScrollPageWorld = "ScrollPageWorld";
+inline constexpr const char* kScrollPageText = "ScrollPageText";
+inline constexpr const char* kScrollPageClose = "ScrollPageClose";
+inline constexpr const char* kNoCrooglsNotice = "NoCrooglsNotice";
+inline constexpr const char* kNoCrooglsNoticeClose = "NoCrooglsNoticeClose";
 inline constexpr const char* kShopCrystalText = "ShopCrystalText";
 inline constexpr const char* kShopPotionsPanel = "ShopPotionsPanel";
 inline constexpr const char* kShopPotionsPlaceholder = "ShopPotionsPlaceholder";
@@ -26,7 +42,8 @@ inline std::string BonusBoughtTextName(int bonus) { return "BonusBoughtText" + s
 
 // The windows the menu's bottom bar and buttons lead to: the character
 // sheet, the inventory, the scrolls, the options, the shop, the world
-// selection and the permanent bonuses.
+// selection and the permanent bonuses; and the notice of too few croogls
+// over them.
 void BuildTableWindows(Scene& scene);
 
 }  // namespace krugl
