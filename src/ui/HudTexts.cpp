@@ -116,6 +116,21 @@ void UIManager::CloseNotificationNoCroogls() { Show(scene().FindObject(kNoCroogl
 
 void UIManager::TellNoCroogls() { NotificationNoCroogls(); }
 
+void UIManager::NotificationNoManna() {
+    Show(scene().FindObject(kGoToShopButton), !windowActive[kShop] && !windowActive[kContinueChance]);
+    Show(scene().FindObject(kNoMannaNotice), true);
+    if (SceneObject* panel = scene().FindObject(WindowPanelName(kNoMannaNotice)); panel && panel->animator)
+        panel->animator->Play("Show");
+    if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
+}
+
+void UIManager::CloseNotificationNoManna() { Show(scene().FindObject(kNoMannaNotice), false); }
+
+void UIManager::NoMannaGoToShop() {
+    CloseNotificationNoManna();
+    ShowOrCloseShop();
+}
+
 void UIManager::ShowHearts(int hearts) {
     for (int i = 0; i < 3; ++i)
         if (SceneObject* icon = heartIcons[i]; icon && icon->sprite)

@@ -126,6 +126,8 @@ void UIManager::BindWindowButtons() {
         {"UIManager.SetSexHe", [this] { SetSexHe(); }},
         {"UIManager.SetSexShe", [this] { SetSexShe(); }},
         {"UIManager.CloseNotificationNoCroogls", [this] { CloseNotificationNoCroogls(); }},
+        {"UIManager.CloseNotificationNoManna", [this] { CloseNotificationNoManna(); }},
+        {"UIManager.NoMannaGoToShop", [this] { NoMannaGoToShop(); }},
     };
     for (const auto& [name, act] : openers) actions.Add(name, BtnSound::Clicking(click, act));
 }

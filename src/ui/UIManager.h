@@ -103,6 +103,11 @@ public:
     // The notices.
     void NotificationNoCroogls();
     void CloseNotificationNoCroogls();
+    // Every purchase paid in crystals that finds too few; its shop button
+    // shows unless the shop or the continue offer is open.
+    void NotificationNoManna();
+    void CloseNotificationNoManna();
+    void NoMannaGoToShop();
 
     // Texts of the HUD and the windows.
     void updateParameters();

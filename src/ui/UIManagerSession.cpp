@@ -94,7 +94,6 @@ void UIManager::ChanceToContinueAfterDeath() {
     const bool advert = player->currentGameDeathsCount < kAdvertContinues;
     Show(btnContinueWatchAd, advert);
     Show(btnContinueBuy, !advert);
-    SetText(scene().FindObject(kContinueNotice), "");
 }
 
 void UIManager::CloseContinueChance() {
@@ -132,10 +131,7 @@ void UIManager::ShowFirstDeath() {
     if (Btn* btn = scene().Find<Btn>()) btn->ShowFirstRessurection();
 }
 
-void UIManager::TellNoCrystals() {
-    SetText(scene().FindObject(kContinueNotice), "Не хватает кристаллов");
-    if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
-}
+void UIManager::TellNoCrystals() { NotificationNoManna(); }
 
 bool UIManager::IsOpen(Window window) const {
     switch (window) {

@@ -150,6 +150,8 @@ TEST_F(ContinueOffered, TooFewCrystalsKeepTheOfferAndDecliningLosesTheStage) {
     EXPECT_TRUE(kit.scene->PressAction("GameManager.BuyGameContinue(5)"));
     EXPECT_EQ(game.data.mana, 4);
     EXPECT_TRUE(kit.scene->FindObject("ContinueWindow")->active);
+    EXPECT_TRUE(kit.scene->FindObject("NoMannaNotice")->active) << "too few crystals are told over the offer";
+    EXPECT_TRUE(kit.scene->PressAction("UIManager.CloseNotificationNoManna"));
     EXPECT_TRUE(kit.scene->PressAction("UIManager.CloseContinueChance"));
     EXPECT_TRUE(kit.Get<UIManager>().endWindow);
     EXPECT_EQ(game.data.hearts, 3);

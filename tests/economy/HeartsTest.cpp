@@ -13,6 +13,7 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/UIManager.h"
+#include "ui/screens/TableWindows.h"
 
 using namespace krugl;
 
@@ -66,7 +67,7 @@ struct HeartsTest : ::testing::Test {
     }
     std::string Ended() { return Read(Store(), keys::DidTimerEnded); }
     bool OffersShown() { return Timer().BuyHeartsBtns[0]->active && Timer().BuyHeartsBtns[1]->active; }
-    std::string Notice() { return kit.scenes->Current()->FindObject("ContinueNotice")->text->text; }
+    bool NoCrystalsTold() { return kit.scenes->Current()->FindObject(kNoMannaNotice)->active; }
     bool Lifted() { return Record().debaf == 1 && Ended() == "yes" && !Timer().heartsTimerActive; }
 };
 
@@ -243,10 +244,10 @@ TEST_F(HeartsTest, CrystalsLiftTheDebuffAtOnceAndOnlyWhenThereIsOne) {
         Record().mana = c.mana;
         if (c.debuffed) Die();
         const float debafBefore = Record().debaf;
-        kit.scenes->Current()->FindObject("ContinueNotice")->text->text = "";
+        Ui().CloseNotificationNoManna();
         Game().HeartsBuyMana();
         EXPECT_EQ(Record().mana, c.manaAfter);
-        EXPECT_EQ(!Notice().empty(), c.notice);
+        EXPECT_EQ(NoCrystalsTold(), c.notice);
         if (c.lifted) {
             EXPECT_EQ(Ui().manaInGameText->text->text, std::to_string(c.manaAfter));
             EXPECT_EQ(Record().debaf, 1);
@@ -292,7 +293,8 @@ TEST_F(HeartsTest, AContinueIsSoldOncePerOfferAndOnlyForEnoughCrystals) {
     Ui().ChanceToContinueAfterDeath();
     Game().BuyGameContinue(20);
     EXPECT_EQ(Record().mana, 19);
-    EXPECT_FALSE(Notice().empty());
+    EXPECT_TRUE(NoCrystalsTold());
+    EXPECT_FALSE(kit.scenes->Current()->FindObject(kGoToShopButton)->active) << "no way to the shop from the offer";
     EXPECT_TRUE(Ui().windowActive[UIManager::kContinueChance]);
 
     Record().mana = 50;
@@ -360,6 +362,24 @@ TEST_F(HeartsTest, TheEndWindowShowsTheDebuffedMaximum) {
         EXPECT_EQ(Record().remainingHP, c.remainingAfter);
         EXPECT_EQ(Avatar().playerMaxHP, c.maxAfter);
     }
+}
+
+// Too few crystals to lift the debuff from the menu: the notice says so
+// and its first button leads to the shop.
+TEST_F(HeartsTest, TooFewCrystalsAreToldWithTheWayToTheShop) {
+    Record().mana = 9;
+    Die();
+    Ui().ShowOrCloseMenuWindow();
+    Game().HeartsBuyMana();
+    ASSERT_TRUE(NoCrystalsTold());
+    Scene& scene = *kit.scenes->Current();
+    ASSERT_TRUE(scene.FindObject(kGoToShopButton)->active);
+    ASSERT_TRUE(scene.PressAction("UIManager.NoMannaGoToShop"));
+    EXPECT_FALSE(NoCrystalsTold());
+    EXPECT_TRUE(Ui().windowActive[UIManager::kShop]);
+    Game().HeartsBuyMana();
+    EXPECT_TRUE(NoCrystalsTold());
+    EXPECT_FALSE(scene.FindObject(kGoToShopButton)->active) << "the shop is open already";
 }
 
 }  // namespace

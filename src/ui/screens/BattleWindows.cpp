@@ -118,8 +118,6 @@ void BuildContinueWindow(Scene& scene) {
     MakeIcon(scene, "ContinueBuyIcon", "icon_crystal.svg", {142, 0}, 30, kWindowZ + 3, &buy);
     MakeCaptionButton(scene, "ContinueDeclineButton", "Нет, спасибо", {0, 120}, {340, 64}, style::kClear,
                       "UIManager.CloseContinueChance", "Escape", panel);
-    MakeText(scene, kContinueNotice, "", {0, 168}, {420, 28}, style::kTextSmall, style::kClearDark,
-             kWindowZ + 2, &panel);
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ inline constexpr const char* kContinueBuyButton = "ContinueBuyButton";
 inline constexpr const char* kAgainButton = "AgainButton";
 inline constexpr const char* kNextButton = "NextButton";
 inline constexpr const char* kEndHpText = "EndHpText";
-inline constexpr const char* kContinueNotice = "ContinueNotice";
 inline constexpr const char* kDebafTextEnd = "DebafTextEnd";
 inline constexpr const char* kDebafTextEndRow = "DebafTextEndRow";
 inline std::string EndHeartName(int i) { return "EndHeart" + std::to_string(i); }

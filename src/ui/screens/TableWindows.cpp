@@ -194,6 +194,21 @@ void BuildNoCrooglsNotice(Scene& scene) {
                       "UIManager.CloseNotificationNoCroogls", "Return Escape", panel, kNoticeZ + 2);
 }
 
+// As the croogls' notice; its first button leads to the shop.
+void BuildNoMannaNotice(Scene& scene) {
+    constexpr int kNoticeZ = 70;
+    SceneObject& panel = MakeWindow(scene, kNoMannaNotice, {420, 320}, kNoticeZ);
+    MakeText(scene, std::string(kNoMannaNotice) + "Title", "Не хватает кристаллов", {0, -104}, {400, 56}, 26,
+             style::kInk, kNoticeZ + 2, &panel);
+    MakeText(scene, std::string(kNoMannaNotice) + "Text",
+             "Кристаллов пока мало.\nЗагляни в лавку: там видно,\nсколько их у тебя.", {0, -16}, {380, 110},
+             style::kTextSmall, style::kInk, kNoticeZ + 2, &panel);
+    MakeCaptionButton(scene, kGoToShopButton, "В лавку", {-100, 100}, {170, 68}, style::kSign,
+                      "UIManager.NoMannaGoToShop", "", panel, kNoticeZ + 2);
+    MakeCaptionButton(scene, kNoMannaNoticeClose, "Хорошо", {100, 100}, {170, 68}, style::kCheck,
+                      "UIManager.CloseNotificationNoManna", "Return Escape", panel, kNoticeZ + 2);
+}
+
 }  // namespace
 
 void BuildTableWindows(Scene& scene) {
@@ -205,6 +220,7 @@ void BuildTableWindows(Scene& scene) {
     BuildWorldSelection(scene);
     BuildBonuses(scene);
     BuildNoCrooglsNotice(scene);
+    BuildNoMannaNotice(scene);
 }
 
 }  // namespace krugl
