@@ -13,7 +13,6 @@
 #include "app/StateJson.h"
 #include "engine/Scene.h"
 #include "platform/Renderer.h"
-#include "platform/SqliteFaults.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tasks/MathManager.h"
 
@@ -434,9 +433,7 @@ bool HeadlessDriver::SetAds(const std::string& next) {
 bool HeadlessDriver::SetFault(const std::string& rest) {
     if (recorder_) return Fail("fault: a recording cannot hold it, and its replay would differ");
     if (rest == "disk-full on" || rest == "disk-full off") {
-        const bool on = rest == "disk-full on";
-        Files::InjectDiskFull(on);
-        SetInjectedDiskFull(on);
+        Files::InjectDiskFull(rest == "disk-full on");
         return true;
     }
     return Fail("fault: expected disk-full on|off");

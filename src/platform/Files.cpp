@@ -199,6 +199,8 @@ std::string Files::SetAside(const std::string& name) const {
 
 void Files::InjectDiskFull(bool on) { injectedDiskFull = on; }
 
+bool Files::DiskFullInjected() { return injectedDiskFull; }
+
 // Not every system can open a folder, so a failure here is no failure of
 // the write before it.
 void Files::SyncFolder() const {

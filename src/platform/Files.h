@@ -62,9 +62,10 @@ public:
 
     static bool IsPlainName(const std::string& name);
 
-    // For the fault-injection tests: while on, every write of every Files
-    // fails as on a full disk.
+    // For the fault-injection tests: while on, every write of every Files,
+    // and of the preference store, fails as on a full disk.
     static void InjectDiskFull(bool on);
+    static bool DiskFullInjected();
 
 private:
     explicit Files(std::string dir) : dir_(std::move(dir)) {}

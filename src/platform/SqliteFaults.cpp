@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/Files.h"
+
 namespace krugl {
 namespace {
 
 constexpr char kName[] = "krugl-faults";
 
-std::atomic<bool> diskFull{false};
 std::atomic<long> sleeps{0};
 
 sqlite3_vfs* Real(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
@@ -29,7 +30,7 @@ int Read(sqlite3_file* f, void* out, int amount, sqlite3_int64 offset) {
     return Methods(f).xRead(Real(f), out, amount, offset);
 }
 int Write(sqlite3_file* f, const void* in, int amount, sqlite3_int64 offset) {
-    if (diskFull) return SQLITE_FULL;
+    if (Files::DiskFullInjected()) return SQLITE_FULL;
     return Methods(f).xWrite(Real(f), in, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Methods(f).xTruncate(Real(f), size); }
@@ -137,7 +138,6 @@ const char* FaultsVfsName() {
     return vfs->zName;
 }
 
-void SetInjectedDiskFull(bool on) { diskFull = on; }
 long SleepsSoFar() { return sleeps; }
 
 }  // namespace krugl

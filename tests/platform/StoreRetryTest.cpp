@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Files.h"
 #include "platform/SqliteFaults.h"
 #include "platform/StoreKit.h"
 #include "support/TempDir.h"
@@ -31,7 +32,7 @@ public:
 
 protected:
     void TearDown() override {
-        SetInjectedDiskFull(false);
+        Files::InjectDiskFull(false);
         if (locker_ != nullptr) sqlite3_close(locker_);
     }
 
@@ -102,8 +103,8 @@ TEST_P(FaultTest, WritesNeverWaitAreKeptNewestPerKeyAndLandTogether) {
 
 const Fault kLocked{"Locked", [](StoreRetryTest& t) { t.Lock(); }, [](StoreRetryTest& t) { t.Unlock(); },
                     "а пока игра всё помнит"};
-const Fault kDiskFull{"DiskFull", [](StoreRetryTest&) { SetInjectedDiskFull(true); },
-                      [](StoreRetryTest&) { SetInjectedDiskFull(false); }, "нет места"};
+const Fault kDiskFull{"DiskFull", [](StoreRetryTest&) { Files::InjectDiskFull(true); },
+                      [](StoreRetryTest&) { Files::InjectDiskFull(false); }, "нет места"};
 
 INSTANTIATE_TEST_SUITE_P(Cases, FaultTest,
                          ::testing::Values(RetryCase{kLocked, true}, RetryCase{kLocked, false},
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FaultTest,
                          });
 
 TEST_F(StoreRetryTest, FirstStartOnAFullDiskKeepsEverythingUntilThereIsRoom) {
-    SetInjectedDiskFull(true);
+    Files::InjectDiskFull(true);
     SqlitePrefs prefs(path, log, &notices);
     prefs.SetString("PlayerName", "Маша");
     prefs.SavePoint();
@@ -122,7 +123,7 @@ TEST_F(StoreRetryTest, FirstStartOnAFullDiskKeepsEverythingUntilThereIsRoom) {
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_TRUE(ToldOnly(notices, "нет места"));
 
-    SetInjectedDiskFull(false);
+    Files::InjectDiskFull(false);
     prefs.SavePoint();
     EXPECT_EQ(RowsOf(path), (Rows{{"PlayerName", "2:Маша"}}));
     EXPECT_EQ(RowsOf(path + ".bak"), (Rows{{"PlayerName", "2:Маша"}}));
@@ -154,7 +155,7 @@ TEST_F(StoreRetryTest, FailedBackupLeavesTheLastOneWhole) {
     const std::string lastBackup = ReadBytes(path + ".bak");
     SqlitePrefs prefs(path, log, &notices);
     prefs.SetInt("a", 2);
-    SetInjectedDiskFull(true);
+    Files::InjectDiskFull(true);
     prefs.SavePoint();
     prefs.SavePoint();
     EXPECT_TRUE(ReadBytes(path + ".bak") == lastBackup);
@@ -162,7 +163,7 @@ TEST_F(StoreRetryTest, FailedBackupLeavesTheLastOneWhole) {
     EXPECT_TRUE(ToldOnly(notices, "нет места"));
     EXPECT_EQ(ErrorCount(log), 1u);
 
-    SetInjectedDiskFull(false);
+    Files::InjectDiskFull(false);
     prefs.SavePoint();
     EXPECT_EQ(RowsOf(path + ".bak"), (Rows{{"a", "0:2"}}));
 }
