@@ -104,13 +104,14 @@ void UIManager::RefreshCharacter() {
 }
 
 // Over every window; its button closes it.
-void UIManager::NotificationNoCroogls() {
-    SceneObject* notice = scene().FindObject(kNoCrooglsNotice);
-    Show(notice, true);
-    if (SceneObject* panel = scene().FindObject(WindowPanelName(kNoCrooglsNotice)); panel && panel->animator)
+void UIManager::OpenNotice(const char* notice) {
+    Show(scene().FindObject(notice), true);
+    if (SceneObject* panel = scene().FindObject(WindowPanelName(notice)); panel && panel->animator)
         panel->animator->Play("Show");
     if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
 }
+
+void UIManager::NotificationNoCroogls() { OpenNotice(kNoCrooglsNotice); }
 
 void UIManager::CloseNotificationNoCroogls() { Show(scene().FindObject(kNoCrooglsNotice), false); }
 
@@ -118,10 +119,7 @@ void UIManager::TellNoCroogls() { NotificationNoCroogls(); }
 
 void UIManager::NotificationNoManna() {
     Show(scene().FindObject(kGoToShopButton), !windowActive[kShop] && !windowActive[kContinueChance]);
-    Show(scene().FindObject(kNoMannaNotice), true);
-    if (SceneObject* panel = scene().FindObject(WindowPanelName(kNoMannaNotice)); panel && panel->animator)
-        panel->animator->Play("Show");
-    if (auto* audio = scene().Find<AudioManager>()) audio->Play("Уведомление");
+    OpenNotice(kNoMannaNotice);
 }
 
 void UIManager::CloseNotificationNoManna() { Show(scene().FindObject(kNoMannaNotice), false); }

@@ -148,6 +148,7 @@ public:
 
 private:
     void BindButtons();
+    void OpenNotice(const char* notice);
     void BindWindowButtons();
     void FindWindows();
     void Highlight(int bottomBtn);

@@ -8,9 +8,6 @@
 namespace krugl {
 namespace {
 
-// Above every window of the game, which lie from 40 to 60.
-constexpr int kNoticeZ = 70;
-
 struct Notice {
     const char* name;
     const char* title;
@@ -26,10 +23,7 @@ constexpr Notice kNotices[] = {
 
 void BuildNotice(Scene& scene, const Notice& notice) {
     const std::string name = notice.name;
-    SceneObject& panel = MakeWindow(scene, name, {420, 320}, kNoticeZ);
-    MakeText(scene, name + "Title", notice.title, {0, -104}, {380, 56}, 40, style::kInk, kNoticeZ + 2, &panel);
-    MakeText(scene, name + "Text", notice.text, {0, -16}, {380, 110}, style::kTextSmall, style::kInk, kNoticeZ + 2,
-             &panel);
+    SceneObject& panel = MakeNotice(scene, name, notice.title, 40, notice.text);
     MakeCaptionButton(scene, name + "Close", "Хорошо", {0, 100}, {240, 68}, style::kCheck, notice.closeAction,
                       "Return Escape", panel, kNoticeZ + 2);
 }

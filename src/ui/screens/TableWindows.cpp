@@ -181,28 +181,17 @@ void BuildBonuses(Scene& scene) {
     Note(scene, "BonusNote", "Вечные бонусы остаются\nс тобой навсегда.", {0, 180}, panel);
 }
 
-// Above every window, as the other notices.
 void BuildNoCrooglsNotice(Scene& scene) {
-    constexpr int kNoticeZ = 70;
-    SceneObject& panel = MakeWindow(scene, kNoCrooglsNotice, {420, 320}, kNoticeZ);
-    MakeText(scene, std::string(kNoCrooglsNotice) + "Title", "Не хватает круглов", {0, -104}, {380, 56}, 34,
-             style::kInk, kNoticeZ + 2, &panel);
-    MakeText(scene, std::string(kNoCrooglsNotice) + "Text",
-             "Побеждай монстров:\nиз них выкатываются круглы.\nВозвращайся, когда накопишь!", {0, -16},
-             {380, 110}, style::kTextSmall, style::kInk, kNoticeZ + 2, &panel);
+    SceneObject& panel = MakeNotice(scene, kNoCrooglsNotice, "Не хватает круглов", 34,
+                                    "Побеждай монстров:\nиз них выкатываются круглы.\nВозвращайся, когда накопишь!");
     MakeCaptionButton(scene, kNoCrooglsNoticeClose, "Хорошо", {0, 100}, {240, 68}, style::kCheck,
                       "UIManager.CloseNotificationNoCroogls", "Return Escape", panel, kNoticeZ + 2);
 }
 
-// As the croogls' notice; its first button leads to the shop.
+// Its first button leads to the shop.
 void BuildNoMannaNotice(Scene& scene) {
-    constexpr int kNoticeZ = 70;
-    SceneObject& panel = MakeWindow(scene, kNoMannaNotice, {420, 320}, kNoticeZ);
-    MakeText(scene, std::string(kNoMannaNotice) + "Title", "Не хватает кристаллов", {0, -104}, {400, 56}, 26,
-             style::kInk, kNoticeZ + 2, &panel);
-    MakeText(scene, std::string(kNoMannaNotice) + "Text",
-             "Кристаллов пока мало.\nЗагляни в лавку: там видно,\nсколько их у тебя.", {0, -16}, {380, 110},
-             style::kTextSmall, style::kInk, kNoticeZ + 2, &panel);
+    SceneObject& panel = MakeNotice(scene, kNoMannaNotice, "Не хватает кристаллов", 26,
+                                    "Кристаллов пока мало.\nЗагляни в лавку: там видно,\nсколько их у тебя.");
     MakeCaptionButton(scene, kGoToShopButton, "В лавку", {-100, 100}, {170, 68}, style::kSign,
                       "UIManager.NoMannaGoToShop", "", panel, kNoticeZ + 2);
     MakeCaptionButton(scene, kNoMannaNoticeClose, "Хорошо", {100, 100}, {170, 68}, style::kCheck,

@@ -42,6 +42,14 @@ SceneObject& MakeTableWindow(Scene& scene, const std::string& name, const std::s
     return panel;
 }
 
+SceneObject& MakeNotice(Scene& scene, const std::string& name, const std::string& title, int titleSize,
+                        const std::string& text) {
+    SceneObject& panel = MakeWindow(scene, name, {420, 320}, kNoticeZ);
+    MakeText(scene, name + "Title", title, {0, -104}, {400, 56}, titleSize, style::kInk, kNoticeZ + 2, &panel);
+    MakeText(scene, name + "Text", text, {0, -16}, {380, 110}, style::kTextSmall, style::kInk, kNoticeZ + 2, &panel);
+    return panel;
+}
+
 SceneObject& MakeCaptionButton(Scene& scene, const std::string& name, const std::string& caption, Vec2 at,
                                Vec2 size, Color face, const std::string& action, const std::string& key,
                                SceneObject& parent, int z) {

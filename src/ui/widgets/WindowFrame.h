@@ -24,6 +24,12 @@ SceneObject& MakeWindow(Scene& scene, const std::string& name, Vec2 size, int z 
 // (Escape) in its corner that runs `closeAction`.
 SceneObject& MakeTableWindow(Scene& scene, const std::string& name, const std::string& title, Vec2 size,
                              const std::string& closeAction, int z = kWindowZ);
+// The short notices over every window (the windows lie from 40 to 60):
+// a title and a few lines; the caller adds its buttons below them, at
+// y = 100, with z = kNoticeZ + 2.
+inline constexpr int kNoticeZ = 70;
+SceneObject& MakeNotice(Scene& scene, const std::string& name, const std::string& title, int titleSize,
+                        const std::string& text);
 SceneObject& MakeCaptionButton(Scene& scene, const std::string& name, const std::string& caption, Vec2 at,
                                Vec2 size, Color face, const std::string& action, const std::string& key,
                                SceneObject& parent, int z = kWindowZ + 2);
