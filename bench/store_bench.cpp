@@ -2,8 +2,8 @@
 //
 // BM_Write is one write as the game makes it (a transaction of its own).
 // BM_SavePoint is a write followed by the save point, which copies the
-// store to "prefs.sqlite.bak" and flushes the copy; BM_Copy is that copy
-// without the flush, whose cost is the disk's. BM_RawWrite compares the
+// store page by page to "prefs.sqlite.bak" and flushes the copy; BM_Copy
+// is that copy without the flush, whose cost is the disk's. BM_RawWrite compares the
 // same plain SQLite write through the system's file layer (0) and through
 // the fault layer the store opens its files with (1). The files live under
 // $TMPDIR.
@@ -84,13 +84,17 @@ void BM_Copy(benchmark::State& state) {
     }
     sqlite3* db = nullptr;
     sqlite3_open_v2(folder.path.c_str(), &db, SQLITE_OPEN_READWRITE, FaultsVfsName());
-    sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
-    const std::string copy = folder.path + ".bak.tmp";
-    const std::string sql = "VACUUM INTO '" + copy + "'";
+    const std::string path = folder.path + ".bak.tmp";
     for (auto _ : state) {
-        std::filesystem::remove(copy);
-        if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
-            state.SkipWithError(sqlite3_errmsg(db));
+        std::filesystem::remove(path);
+        sqlite3* copy = nullptr;
+        sqlite3_open_v2(path.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, FaultsVfsName());
+        sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db, "main");
+        const int code = backup ? (sqlite3_backup_step(backup, -1), sqlite3_backup_finish(backup)) : SQLITE_ERROR;
+        sqlite3_close(copy);
+        if (code != SQLITE_OK) {
+            state.SkipWithError("the copy failed");
             break;
         }
     }

@@ -43,7 +43,7 @@ std::unique_ptr<Game> Game::Boot(const std::string& dataDir, std::uint64_t seed,
 void Game::SaveProgress() {
     Scene* scene = scenes_->Current();
     if (SaveManager* save = scene != nullptr ? scene->Find<SaveManager>() : nullptr) save->Save();
-    else prefs_.SavePoint();
+    prefs_.SavePoint();
 }
 
 }  // namespace krugl

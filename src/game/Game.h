@@ -44,7 +44,10 @@ public:
     static std::unique_ptr<Game> Boot(const std::string& dataDir, std::uint64_t seed, bool testMode,
                                       const Devices& devices, std::string* error);
 
-    void Frame(float seconds) { scenes_->Frame(seconds); }
+    void Frame(float seconds) {
+        scenes_->Frame(seconds);
+        prefs_.EndOfFrame();
+    }
     // Saves everything the player has, as at a save point: for a clean exit
     // and for the moment the game goes to the background.
     void SaveProgress();

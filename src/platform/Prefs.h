@@ -34,9 +34,14 @@ public:
     // Every entry, sorted by key (for the driver's `prefs` and bug reports).
     virtual std::vector<PrefEntry> All() const = 0;
 
-    // Called at the record's save points and at a clean exit: a moment to
-    // retry writes that failed and to refresh the store's backup.
+    // Called at a clean exit: a moment to retry writes that failed and to
+    // refresh the store's backup.
     virtual void SavePoint() {}
+    // Called at the record's saves: failed writes are retried now and the
+    // backup waits for the frame's end, so the saves of one frame refresh
+    // it once.
+    virtual void SavePointAtFrameEnd() { SavePoint(); }
+    virtual void EndOfFrame() {}
 };
 
 }  // namespace krugl

@@ -65,13 +65,6 @@ void RemoveWithLeftovers(const std::string& path) {
     for (const char* leftover : {"", "-wal", "-shm", "-journal"}) std::remove((path + leftover).c_str());
 }
 
-bool FlushFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool flushed = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && flushed;
-}
-
 // The first column of the first row, e.g. a pragma's answer.
 int QueryText(sqlite3* db, const char* sql, std::string* answer) {
     sqlite3_stmt* statement = nullptr;
@@ -369,7 +362,6 @@ int SqlitePrefs::PrepareWrites() {
         {&upsert_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?, ?, ?)"},
         {&remove_, "DELETE FROM prefs WHERE key = ?"},
         {&removeAll_, "DELETE FROM prefs"},
-        {&backup_, "VACUUM INTO ?"},
     };
     int code = SQLITE_OK;
     for (const auto& [statement, sql] : statements) {
@@ -379,7 +371,7 @@ int SqlitePrefs::PrepareWrites() {
 }
 
 void SqlitePrefs::CloseDatabase() {
-    for (sqlite3_stmt** statement : {&begin_, &commit_, &upsert_, &remove_, &removeAll_, &backup_}) {
+    for (sqlite3_stmt** statement : {&begin_, &commit_, &upsert_, &remove_, &removeAll_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;
     }
@@ -432,9 +424,20 @@ std::vector<PrefEntry> SqlitePrefs::All() const {
 }
 
 void SqlitePrefs::SavePoint() {
+    backupDue_ = false;
     if (db_ == nullptr && path_ != kMemory) Reconnect();
     if (db_ == nullptr || !Flush()) return;
     if (backupStale_ && path_ != kMemory) MakeBackup();
+}
+
+void SqlitePrefs::SavePointAtFrameEnd() {
+    if (db_ == nullptr && path_ != kMemory) Reconnect();
+    if (db_ != nullptr) Flush();
+    backupDue_ = true;
+}
+
+void SqlitePrefs::EndOfFrame() {
+    if (backupDue_) SavePoint();
 }
 
 // A later look at a file that could not be used before.
@@ -459,7 +462,10 @@ void SqlitePrefs::Reconnect() {
     }
 }
 
+// A value the store already holds (or is about to write) costs no write.
 void SqlitePrefs::Keep(const std::string& key, std::optional<PrefValue> value) {
+    const auto held = cache_.find(key);
+    if (value && held != cache_.end() && held->second == *value) return;
     if (value) {
         cache_[key] = *value;
     } else {
@@ -507,22 +513,21 @@ int SqlitePrefs::WritePending() {
 
 // The copy is made under a temporary name and flushed before it takes the
 // place of the last one, so that "<path>.bak" is always a whole store.
+// A page copy through SQLite's online backup, unflushed, then flushed
+// once, whole, and renamed over the last copy.
 void SqlitePrefs::MakeBackup() {
     const std::string temp = path_ + kBackupSuffix + ".tmp";
-    RemoveWithLeftovers(temp);
-    BindText(backup_, 1, temp);
-    // The copy takes the store's flush level; it is flushed once, whole,
-    // below instead.
-    Execute(db_, "PRAGMA synchronous=OFF");
-    int code = Step(backup_);
-    Execute(db_, synchronous_);
-    if (code == SQLITE_DONE) {
-        code = FlushFile(temp) && std::rename(temp.c_str(), (path_ + kBackupSuffix).c_str()) == 0 ? SQLITE_OK
-                                                                                              : SQLITE_IOERR;
+    // A copy that went well renamed its temp file away and, journal off,
+    // left nothing beside it.
+    if (backupFailing_ || !backupMade_) RemoveWithLeftovers(temp);
+    int code = CopyTo(temp);
+    if (code == SQLITE_OK) {
+        code = std::rename(temp.c_str(), (path_ + kBackupSuffix).c_str()) == 0 ? SQLITE_OK : SQLITE_IOERR;
     }
     if (code == SQLITE_OK) {
         backupStale_ = false;
         backupFailing_ = false;
+        backupMade_ = true;
         return;
     }
     RemoveWithLeftovers(temp);
@@ -531,6 +536,26 @@ void SqlitePrefs::MakeBackup() {
         Tell(code == SQLITE_FULL ? kDiskFullNotice : kWriteFailedNotice);
     }
     backupFailing_ = true;
+}
+
+int SqlitePrefs::CopyTo(const std::string& file) {
+    sqlite3* copy = nullptr;
+    int code = sqlite3_open_v2(file.c_str(), &copy, kWriteFlags | SQLITE_OPEN_CREATE, FaultsVfsName());
+    // Without a journal the copy's one commit flushes the file once.
+    if (code == SQLITE_OK) code = Execute(copy, "PRAGMA journal_mode=OFF");
+    if (code == SQLITE_OK) code = Execute(copy, "PRAGMA synchronous=FULL");
+    if (code == SQLITE_OK) code = Execute(copy, "PRAGMA locking_mode=EXCLUSIVE");
+    if (code == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        if (backup == nullptr) {
+            code = sqlite3_errcode(copy);
+        } else {
+            sqlite3_backup_step(backup, -1);
+            code = sqlite3_backup_finish(backup);
+        }
+    }
+    const int closed = sqlite3_close(copy);
+    return code == SQLITE_OK ? closed : code;
 }
 
 // Logged and told when the trouble is new, not at every write it spoils.

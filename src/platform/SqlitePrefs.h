@@ -55,6 +55,8 @@ public:
 
     // Writes the kept writes, then refreshes the copy when the file changed.
     void SavePoint() override;
+    void SavePointAtFrameEnd() override;
+    void EndOfFrame() override;
 
     bool InMemoryOnly() const { return db_ == nullptr || path_ == ":memory:"; }
     // Writes made that the file does not hold yet.
@@ -89,6 +91,7 @@ private:
     bool Flush();
     int WritePending();
     void MakeBackup();
+    int CopyTo(const std::string& file);
     void Report(int code, const std::string& what);
     void Tell(const char* text) const;
 
@@ -101,7 +104,6 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
-    sqlite3_stmt* backup_ = nullptr;
     const char* synchronous_ = "PRAGMA synchronous=FULL";
     Entries cache_;
     // Writes the file does not hold yet; no value is a delete, and clearAll_
@@ -110,6 +112,8 @@ private:
     bool clearAll_ = false;
     bool backupStale_ = true;
     bool backupFailing_ = false;
+    bool backupMade_ = false;  // by this run, so no temp file is left
+    bool backupDue_ = false;   // at the frame's end
     Failure failure_ = Failure::None;
 };
 

@@ -59,7 +59,7 @@ void SaveManager::Save() {
         services().log->Error(kSaveError + kSaveFile + " не записан (" + why + ")");
         Tell(kToldSaveFailed);
     }
-    if (services().prefs != nullptr) services().prefs->SavePoint();
+    if (services().prefs != nullptr) services().prefs->SavePointAtFrameEnd();
 }
 
 // A rename over a file or a truncation frees blocks, which on some disks

@@ -42,6 +42,36 @@ TEST_F(StoreBackupTest, BackupHoldsTheStoreAsOfTheLastSavePoint) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// The record's saves leave the copy to the frame's end, which makes one
+// for all the saves of its frame; a write of what the store holds changes
+// nothing and asks for no copy.
+TEST_F(StoreBackupTest, TheSavesOfAFrameRefreshTheBackupOnceAtItsEnd) {
+    SqlitePrefs prefs(path, log);
+    prefs.SetInt("a", 1);
+    prefs.SavePoint();
+    // Each copy is a new file renamed over the last one.
+    const auto copied = [&] {
+        struct stat info {};
+        return ::stat(backup.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto first = copied();
+    prefs.SetInt("a", 2);
+    prefs.SavePointAtFrameEnd();
+    prefs.SetInt("a", 3);
+    prefs.SavePointAtFrameEnd();
+    EXPECT_EQ(RowsOf(backup), (std::map<std::string, std::string>{{"a", "0:1"}}));
+    EXPECT_EQ(RowsOf(path), (std::map<std::string, std::string>{{"a", "0:3"}}));
+    prefs.EndOfFrame();
+    EXPECT_EQ(RowsOf(backup), (std::map<std::string, std::string>{{"a", "0:3"}}));
+    const auto second = copied();
+    EXPECT_NE(second, first);
+    prefs.SetInt("a", 3);
+    prefs.SavePointAtFrameEnd();
+    prefs.EndOfFrame();
+    EXPECT_EQ(copied(), second);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 class RestoreTest : public StoreBackupTest, public ::testing::WithParamInterface<Damage> {};
 
 TEST_P(RestoreTest, SpoiledStoreComesBackFromTheBackupWithEveryKey) {
