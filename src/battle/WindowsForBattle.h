@@ -6,7 +6,7 @@ namespace krugl {
 // the HUD, and nothing more.
 class WindowsForBattle {
 public:
-    enum class Window { Menu, SessionEnd, ContinueOffer };
+    enum class Window { Menu, SessionEnd, ContinueOffer, Shop };
 
     virtual bool IsOpen(Window window) const = 0;
     // The stage is ending: the end window is on its way.
@@ -31,6 +31,13 @@ public:
     virtual void ShowCrystals(int crystals) = 0;
     virtual void TellNoCrystals() = 0;
     virtual void TellNoCroogls() = 0;
+    // A refused croogl purchase offered for crystals; its price and what it
+    // buys are written by the offer.
+    virtual void ShowCrystalOffer() = 0;
+    virtual void CloseCrystalOffer() = 0;
+    // The buff and debuff indicators after a purchase, a potion's end or
+    // the debuff's start or lift.
+    virtual void RefreshBuffIndicators() = 0;
 
 protected:
     ~WindowsForBattle() = default;

@@ -1,13 +1,12 @@
 #include "economy/HeartsTimer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
+#include "economy/StoredTime.h"
 #include "engine/Scene.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -44,16 +43,6 @@ float SteppedDebaf(float debaf, int difLvl) {
     const DebafStep& s = kDebafSteps[row];
     if (debaf == 1) return s.first;
     return debaf > s.floor ? debaf - s.step : debaf;
-}
-
-// Plain decimal digits that name a moment the clock can show.
-std::optional<std::uint64_t> ParseTicks(const std::string& text) {
-    std::uint64_t ticks = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, ticks);
-    if (text.empty() || error != std::errc() || at != end || ticks > std::uint64_t(Clock::kMaxTicks))
-        return std::nullopt;
-    return ticks;
 }
 
 }  // namespace
@@ -120,6 +109,7 @@ void HeartsTimer::StartHeartsTimer() {
     heartsTimerActive = true;
     ShowOffers(true);
     ShowSeparator(false);
+    if (windows != nullptr) windows->RefreshBuffIndicators();
 }
 
 bool HeartsTimer::IsPlayerAlive() {
@@ -143,7 +133,10 @@ bool HeartsTimer::IsPlayerAlive() {
         Write(prefs, keys::DidTimerEnded, kTimerEnded);
         data.debaf = 1;
         ShowSeparator(true);
-        if (windows != nullptr) windows->RefreshPortrait();
+        if (windows != nullptr) {
+            windows->RefreshPortrait();
+            windows->RefreshBuffIndicators();
+        }
         saveManager->Save();
     }
     SetLabels("");
@@ -159,19 +152,10 @@ void HeartsTimer::RestartIfAheadOf(std::uint64_t now) {
     Write(*services().prefs, keys::LastTimePlayerSlayed, std::to_string(now));
 }
 
-std::uint64_t HeartsTimer::Now() const { return std::uint64_t(std::max<std::int64_t>(0, services().clock->UtcTicks())); }
+std::uint64_t HeartsTimer::Now() const { return NowTicks(*services().clock); }
 
-// Absent: now. Unreadable: now as well, written back so that the countdown
-// runs from this moment on the next start-up too.
 std::uint64_t HeartsTimer::StoredDeathTime() {
-    Prefs& prefs = *services().prefs;
-    const std::uint64_t now = Now();
-    if (!Has(prefs, keys::LastTimePlayerSlayed)) return now;
-    const std::string text = Read(prefs, keys::LastTimePlayerSlayed);
-    if (const auto ticks = ParseTicks(text)) return *ticks;
-    services().log->Error("Время гибели не читается: \"" + text + "\"");
-    Write(prefs, keys::LastTimePlayerSlayed, std::to_string(now));
-    return now;
+    return ReadStartTicks(*services().prefs, keys::LastTimePlayerSlayed, Now(), *services().log, "Время гибели");
 }
 
 void HeartsTimer::SetLabels(const std::string& text) {

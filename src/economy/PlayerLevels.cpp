@@ -8,6 +8,7 @@
 #include "battle/Player.h"
 #include "battle/RandomManager.h"
 #include "battle/WindowsForBattle.h"
+#include "economy/CrystalOffer.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "services/FBManager.h"
@@ -60,18 +61,13 @@ void PlayerLevels::Awake() {
     actions.Add("PlayerLevels.CloseScroll", BtnSound::Clicking(click, [this] { CloseScroll(); }));
 }
 
+bool PlayerLevels::FirstPressThisFrame() { return press_.First(scene().time().frameCount); }
+
 void PlayerLevels::Start() {
     ScrollsStatus();
     const GameSettings* settings = scene().Find<GameSettings>();
-    Show(scene().FindObject(kTestCrooglsButton), settings && settings->testActive);
-}
-
-// A double tap lands two presses in one frame: the second buys nothing.
-bool PlayerLevels::FirstPressThisFrame() {
-    const long long frame = scene().time().frameCount;
-    if (frame == lastPressFrame_) return false;
-    lastPressFrame_ = frame;
-    return true;
+    for (const char* button : {kTestCrooglsButton, kTestCrystalsButton})
+        Show(scene().FindObject(button), settings && settings->testActive);
 }
 
 // Without hit points left a level of vitality is not sold.
@@ -156,10 +152,17 @@ void PlayerLevels::AddLuck(int value) {
     Saved();
 }
 
-// The crystal offer for the dearer levels comes with the crystal shop;
-// until then every price gets the plain notice.
+// From a price of 150 the level recorded by the pressed "+" is offered
+// for crystals.
 void PlayerLevels::NotEnoughCroogls() {
-    if (windows) windows->TellNoCroogls();
+    const int price = gameManager->data.lvlPrice;
+    CrystalOffer* offer = scene().Find<CrystalOffer>();
+    const int what = Read(*services().prefs, keys::WhatToBuy);
+    if (price < kCrystalOfferFrom || offer == nullptr || what < kVitality || what > kLuck) {
+        if (windows) windows->TellNoCroogls();
+        return;
+    }
+    offer->Make({CrystalOffer::What(what), CrystalOffer::CrystalPrice(price)});
 }
 
 int PlayerLevels::NextLvlPrice(int playerLvl, int lvlPrice, float priceFactor) {

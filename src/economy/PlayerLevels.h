@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/OncePerFrame.h"
 
 namespace krugl {
 
@@ -17,6 +18,8 @@ class WindowsForBattle;
 class PlayerLevels final : public Component {
 public:
     static constexpr int kScrollsPrice = 50;
+    // Dearer levels refused for croogls are offered for crystals.
+    static constexpr int kCrystalOfferFrom = 150;
 
     void Awake() override;
     void Start() override;
@@ -61,7 +64,7 @@ private:
     Player* player = nullptr;
     RandomManager* randomManager = nullptr;
     WindowsForBattle* windows = nullptr;
-    long long lastPressFrame_ = -1;
+    OncePerFrame press_;
 };
 
 }  // namespace krugl

@@ -3,6 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
+#include "battle/WindowsForBattle.h"
 #include "engine/Scene.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
@@ -18,6 +19,7 @@ void ResetStats::Awake() {
     actions.Add("ResetStats.startReset", [this] { startReset(); });
     if (!gameSettings->testActive) return;
     actions.Add("ResetStats.AddCroogls", [this] { AddCroogls(); });
+    actions.Add("ResetStats.AddCrystals", [this] { AddCrystals(); });
     actions.Add("ResetStats.ResetBonusPurchase", [this] { ResetBonusPurchase(); });
     actions.Add("ResetStats.PassSomeLvls", [this] { PassSomeLvls(); });
 }
@@ -87,6 +89,12 @@ void ResetStats::startReset() {
 void ResetStats::AddCroogls() {
     gameManager->data.croogls = SaturatingAdd(gameManager->data.croogls, 5000);
     saveManager->Save();
+}
+
+void ResetStats::AddCrystals() {
+    gameManager->data.mana = SaturatingAdd(gameManager->data.mana, 500);
+    saveManager->Save();
+    if (auto* windows = scene().Find<WindowsForBattle>()) windows->RefreshCharacter();
 }
 
 void ResetStats::ResetBonusPurchase() {

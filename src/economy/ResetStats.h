@@ -10,7 +10,7 @@ class Player;
 
 // Gives a new record its first-start values and wipes all progress at the
 // start-up after the player asked for it; also the one-time day/night
-// correction and, in test mode, three developer shortcuts.
+// correction and, in test mode, the developers' shortcuts.
 class ResetStats final : public Component {
 public:
     void Awake() override;
@@ -19,9 +19,10 @@ public:
     void Reset();
     void startReset();
     void AddCroogls();
+    // Crystals are earned from adverts only; testers get them here.
+    void AddCrystals();
     void ResetBonusPurchase();
     void PassSomeLvls();
-
 
 private:
     void SetStartValues();

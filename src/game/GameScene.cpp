@@ -11,9 +11,12 @@
 #include "battle/Projectiles.h"
 #include "battle/RandomManager.h"
 #include "battle/Spells.h"
+#include "economy/BaffTimers.h"
+#include "economy/CrystalOffer.h"
 #include "economy/HeartsTimer.h"
 #include "economy/PlayerLevels.h"
 #include "economy/ResetStats.h"
+#include "economy/Shopping.h"
 #include "engine/Scene.h"
 #include "services/FBManager.h"
 #include "services/RewardedAdMob.h"
@@ -47,6 +50,8 @@ namespace krugl {
 //    the store before a new record has its first-start values;
 //  - the battle start (GameManager) before the monster's set-up and the
 //    first task, which read the session values it derives;
+//  - the potions' timers before the battle start and the player, who
+//    read the potions a timer may just have ended;
 //  - the debuff timer before the player, who sizes his hit points by a
 //    debuff the timer may just have lifted;
 //  - the light phase before the world choice, which colours the monster's
@@ -67,6 +72,7 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<CameraFollow>();
     scene.Add<ParallaxBackground>();
     scene.Add<UIAppearEffect>();
+    scene.Add<BaffTimers>();
     GameManager& gameManager = scene.Add<GameManager>();
     scene.Add<SaveManager>().UseRecord(&gameManager.data);
     scene.Add<RandomManager>();
@@ -81,6 +87,8 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<Projectiles>();
     scene.Add<UIManager>();
     scene.Add<PlayerLevels>();
+    scene.Add<Shopping>();
+    scene.Add<CrystalOffer>();
     scene.Add<Btn>();
     scene.Add<RewardedAdMob>();
     scene.Add<LvlSelect>();

@@ -1,5 +1,6 @@
 #include "ui/Btn.h"
 
+#include <cmath>
 #include <string>
 
 #include "battle/GameManager.h"
@@ -11,7 +12,9 @@
 #include "state/PrefKeys.h"
 #include "ui/UIManager.h"
 #include "ui/audio/BtnSound.h"
+#include "ui/screens/BuffOverview.h"
 #include "ui/story/FirstDeathScene.h"
+#include "ui/widgets/WindowFrame.h"
 
 namespace krugl {
 namespace {
@@ -21,13 +24,84 @@ constexpr float kEndingDelay = 0.4f;
 // The replicas the player speaks; the others are the gods'.
 constexpr bool kPlayerSpeaks[Btn::kReplicas] = {true, true, false, false, true};
 
+constexpr float kOverviewExit = 0.3f;
+// In the order of the overview's lines.
+constexpr Potion kPotions[] = {Potion::Hp, Potion::Dmg, Potion::Croogls, Potion::Speed};
+
 SceneObject* Replica(Scene& scene, int n) { return scene.FindObject(FirstDeathReplicaName(n)); }
+
+// "+25%" for a potion of 0.25, "-30%" for a debuff of 0.7.
+std::string Percent(const char* sign, float fraction) {
+    return sign + std::to_string(int(std::nearbyint(fraction * 100.0f))) + "%";
+}
+
+void PlayOnPanel(Scene& scene, const char* state) {
+    if (SceneObject* panel = scene.FindObject(WindowPanelName(kBuffOverview)); panel && panel->animator)
+        panel->animator->Play(state);
+}
 
 }  // namespace
 
 void Btn::Start() {
     scene().actions().AddWithInt("Btn.BtnCSFRAnim", BtnSound::Clicking(scene().Find<BtnSound>(), std::function<void(int)>(
                                                           [this](int stage) { BtnCSFRAnim(stage); })));
+    scene().actions().Add(kBuffOverviewAction, BtnSound::Clicking(scene().Find<BtnSound>(), std::function<void()>(
+                                                                      [this] { BtnBaffDebaff(); })));
+    RefreshBuffIndicators();
+}
+
+// Pausing nothing, the open overview only keeps taps and keys from the
+// battle beneath it.
+void Btn::BtnBaffDebaff() {
+    SceneObject* overview = scene().FindObject(kBuffOverview);
+    if (overview == nullptr || overviewClosing_) return;
+    if (!overview->active) {
+        FillBuffOverview();
+        Show(overview, true);
+        PlayOnPanel(scene(), "Show");
+        return;
+    }
+    overviewClosing_ = true;
+    PlayOnPanel(scene(), "lor_exit");
+    scene().sequences().Start(this).Wait(kOverviewExit).Then([this] {
+        Show(scene().FindObject(kBuffOverview), false);
+        overviewClosing_ = false;
+    });
+}
+
+void Btn::RefreshBuffIndicators() {
+    const bool debaf = DebafActive(), potions = AnyPotionRuns();
+    const bool shown[kBuffIndicators] = {debaf || potions, debaf, potions};
+    for (int i = 0; i < kBuffIndicators; ++i) Show(scene().FindObject(BuffIndicatorName(i)), shown[i]);
+    if (SceneObject* icon = scene().FindObject(BuffIndicatorIconName(0)); icon && icon->sprite)
+        icon->sprite->image = debaf && potions ? kBuffsIcon : debaf ? kDebafIcon : kPotionsIcon;
+    if (SceneObject* overview = scene().FindObject(kBuffOverview); overview && overview->active && !overviewClosing_)
+        FillBuffOverview();
+}
+
+bool Btn::DebafActive() const {
+    const GameManager* game = scene().Find<GameManager>();
+    return game != nullptr && game->data.debaf < 1;
+}
+
+bool Btn::AnyPotionRuns() const {
+    for (Potion potion : kPotions)
+        if (Read(*services().prefs, keys::Baff(potion)) > 0) return true;
+    return false;
+}
+
+void Btn::FillBuffOverview() {
+    const Prefs& prefs = *services().prefs;
+    for (int line = 0; line < kDebafLine; ++line) {
+        const float strength = Read(prefs, keys::Baff(kPotions[line]));
+        Show(scene().FindObject(BuffLineName(line)), strength > 0);
+        SetText(scene().FindObject(BuffPercentName(line)), Percent("+", strength));
+    }
+    const GameManager* game = scene().Find<GameManager>();
+    const float debaf = game != nullptr ? game->data.debaf : 1;
+    Show(scene().FindObject(BuffLineName(kDebafLine)), debaf < 1);
+    SetText(scene().FindObject(BuffPercentName(kDebafLine)), Percent("-", 1 - debaf));
+    StackBuffLines(scene());
 }
 
 void Btn::ShowFirstRessurection() {

@@ -3,8 +3,9 @@
 
 namespace krugl {
 
-// Handlers of the small screens beside the window table. For now: the
-// scene at the player's first death.
+// Handlers of the small screens beside the window table: the overview of
+// the potions and the debuff with its indicator buttons, and the scene at
+// the player's first death.
 class Btn final : public Component {
 public:
     static constexpr int kReplicas = 5;
@@ -16,10 +17,21 @@ public:
     // last the stage's end.
     void BtnCSFRAnim(int animStage);
 
+    // Opens the overview, filled from what works now, or closes it.
+    void BtnBaffDebaff();
+    // Each indicator shows while what it tells of lasts and hides after:
+    // [0] for the debuff or any potion, [1] for the debuff, [2] for the
+    // potions. An open overview follows too.
+    void RefreshBuffIndicators();
+
 private:
     void ShowReplica(int n);
+    bool DebafActive() const;
+    bool AnyPotionRuns() const;
+    void FillBuffOverview();
 
     int replica_ = 0;  // the replica whose button is waited for
+    bool overviewClosing_ = false;
 };
 
 }  // namespace krugl

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "ui/SmoothNumbersUpdate.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/Btn.h"
 #include "ui/UIManager.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BattleWindows.h"
@@ -123,6 +124,16 @@ void UIManager::NotificationNoManna() {
 }
 
 void UIManager::CloseNotificationNoManna() { Show(scene().FindObject(kNoMannaNotice), false); }
+
+void UIManager::NotificationCrooglsForCry() { OpenNotice(kCrooglsForCryNotice); }
+
+void UIManager::ShowCrystalOffer() { NotificationCrooglsForCry(); }
+
+void UIManager::CloseCrystalOffer() { Show(scene().FindObject(kCrooglsForCryNotice), false); }
+
+void UIManager::RefreshBuffIndicators() {
+    if (auto* btn = scene().Find<Btn>()) btn->RefreshBuffIndicators();
+}
 
 void UIManager::NoMannaGoToShop() {
     CloseNotificationNoManna();

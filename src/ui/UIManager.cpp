@@ -6,7 +6,9 @@
 #include "battle/GameSettings.h"
 #include "battle/Monster.h"
 #include "battle/Player.h"
+#include "economy/BaffTimers.h"
 #include "economy/PlayerLevels.h"
+#include "economy/Shopping.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
@@ -241,6 +243,7 @@ void UIManager::ShowOrCloseMenuWindow() {
         Show(sessionEndWindow, false);
     }
     WritePenaltyText(kDebafText, kDebafTextRow);
+    RefreshBuffIndicators();
     SetPlayerUIImage();
     updateParametersMenu();
     // The session ends here: nothing of it stays paused, and what it
@@ -272,6 +275,7 @@ void UIManager::ShowOrCloseCharacterWindow() {
 }
 
 void UIManager::ShowOrCloseInventory() {
+    AlfaItemBonusSwapBtnAfterBuying();
     if (CloseIfOpen(kInventory)) return;
     OpenWindowAndStopInGameActivity(kInventory);
     Highlight(2);
@@ -280,6 +284,7 @@ void UIManager::ShowOrCloseInventory() {
 void UIManager::ShowOrCloseShop() {
     if (CloseIfOpen(kShop)) return;
     SetText(scene().FindObject(kShopCrystalText), std::to_string(gameManager->data.mana) + " кри");
+    if (auto* potions = scene().Find<BaffTimers>()) potions->UpdateBaffsStreights();
     const bool potionsOpen = gameManager->data.playerLvl >= 10;
     Show(scene().FindObject(kShopPotionsPlaceholder), !potionsOpen);
     Show(scene().FindObject(kShopPotionsPanel), potionsOpen);
@@ -319,13 +324,12 @@ void UIManager::ShowOrCloseBonusPurchase() {
     OpenWindowAndStopInGameActivity(kBonusPurchase);
 }
 
-// The bonuses' rows come with the bonus shop; what is already owned reads
-// as bought.
 void UIManager::UpdateBonusPurchaseWindow() {
-    const Data& data = gameManager->data;
-    const int owned[] = {data.bonus_hp, data.bonus_croogls, data.bonus_dmg};
-    for (int k = 0; k < 3; ++k)
-        if (owned[k] == 1) Show(scene().FindObject(BonusBoughtTextName(k)), true);
+    if (auto* shopping = scene().Find<Shopping>()) shopping->UpdateBonusPurchaseWindow();
+}
+
+void UIManager::AlfaItemBonusSwapBtnAfterBuying() {
+    if (auto* shopping = scene().Find<Shopping>()) shopping->AlfaItemBonusSwapBtnAfterBuying();
 }
 
 void UIManager::ShowOrCloseCampain() {

@@ -55,6 +55,8 @@ public:
     void ShowOrCloseWorldSelection();
     void ShowOrCloseBonusPurchase();
     void UpdateBonusPurchaseWindow();
+    // The alfa item of the inventory: for sale, or owned.
+    void AlfaItemBonusSwapBtnAfterBuying();
     void CheckScreamers();
     void ShowMarker(int slot);
     void HideMarker(int slot);
@@ -98,6 +100,9 @@ public:
     void ShowCrystals(int crystals) override;
     void TellNoCrystals() override;
     void TellNoCroogls() override;
+    void ShowCrystalOffer() override;
+    void CloseCrystalOffer() override;
+    void RefreshBuffIndicators() override;
     void RefreshCharacter() override;
 
     // The notices.
@@ -108,6 +113,7 @@ public:
     void NotificationNoManna();
     void CloseNotificationNoManna();
     void NoMannaGoToShop();
+    void NotificationCrooglsForCry();
 
     // Texts of the HUD and the windows.
     void updateParameters();

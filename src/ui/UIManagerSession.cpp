@@ -138,6 +138,7 @@ bool UIManager::IsOpen(Window window) const {
         case Window::Menu: return windowActive[kMenu];
         case Window::SessionEnd: return endWindow;
         case Window::ContinueOffer: return windowActive[kContinueChance];
+        case Window::Shop: return windowActive[kShop];
     }
     return false;
 }

@@ -41,6 +41,9 @@ struct RecordingWindows final : Component, WindowsForBattle {
     void TellNoCrystals() override { calls.push_back("TellNoCrystals"); }
     void RefreshCharacter() override { calls.push_back("RefreshCharacter"); }
     void TellNoCroogls() override { calls.push_back("TellNoCroogls"); }
+    void ShowCrystalOffer() override { calls.push_back("ShowCrystalOffer"); }
+    void CloseCrystalOffer() override { calls.push_back("CloseCrystalOffer"); }
+    void RefreshBuffIndicators() override { calls.push_back("RefreshBuffIndicators"); }
 };
 
 struct WindowsForBattleTest : ::testing::Test {

@@ -7,6 +7,7 @@
 #include "battle/BattleKit.h"
 #include "battle/GameManager.h"
 #include "battle/Player.h"
+#include "economy/CrystalOffer.h"
 #include "economy/PlayerLevels.h"
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
@@ -158,22 +159,49 @@ TEST_F(PlayerLevelsTest, PurchasesActOncePerFrame) {
     EXPECT_EQ(Record().croogls, 927);
 }
 
-TEST_F(PlayerLevelsTest, TooFewCrooglsChangeNothingAndShowTheNotice) {
+// From a price of 150 the level is offered for a twenty-fifth of it in
+// crystals.
+TEST_F(PlayerLevelsTest, TooFewCrooglsChangeNothingAndShowTheNoticeOrTheOffer) {
     const struct {
         int lvlPrice, croogls;
-    } cases[] = {{10, 9}, {149, 148}, {150, 149}, {174, 0}};
+        const char* crystals;  // the offer's price, or none
+    } cases[] = {{10, 9, nullptr}, {149, 148, nullptr}, {150, 149, "6 кри"}, {174, 0, "6 кри"}, {340, 0, "13 кри"}};
     for (const auto& c : cases) {
         NextFrame();
         Object(kNoCrooglsNotice)->active = false;
+        kit.Get<CrystalOffer>().Close();
         Record().lvlPrice = c.lvlPrice;
         Record().croogls = c.croogls;
         const Data before = Record();
         Levels().IntPlus();
         EXPECT_EQ(Record(), before) << "price " << c.lvlPrice;
-        EXPECT_TRUE(Shown(kNoCrooglsNotice)) << "price " << c.lvlPrice;
+        EXPECT_EQ(Shown(kNoCrooglsNotice), c.crystals == nullptr) << "price " << c.lvlPrice;
+        EXPECT_EQ(Shown(kCrooglsForCryNotice), c.crystals != nullptr) << "price " << c.lvlPrice;
+        if (c.crystals) {
+            EXPECT_EQ(Object(kCrooglsForCryPrice)->text->text, c.crystals);
+        }
     }
-    EXPECT_EQ(Played("Уведомление"), 4);
+    EXPECT_EQ(Played("Уведомление"), 5);
     EXPECT_EQ(Played("Плюс Параметры"), 0);
+}
+
+TEST_F(PlayerLevelsTest, TheAcceptedOfferGrantsTheLevelThePlusRecorded) {
+    Record().lvlPrice = 340;
+    Record().mana = 13;
+    Levels().LuckPlus();
+    kit.Get<CrystalOffer>().BtnBuyCrooglsForCry();
+    EXPECT_EQ(Record().mana, 0);
+    EXPECT_EQ(Record().playerLvl, 2);
+    EXPECT_EQ(Record().luck, 2);
+    EXPECT_EQ(Played("Плюс Параметры"), 1);
+    EXPECT_FALSE(Shown(kCrooglsForCryNotice));
+    NextFrame();
+    Record().mana = 100;
+    Levels().VitPlus();
+    EXPECT_EQ(Object(kCrooglsForCryPrice)->text->text, "18 кри");  // the next price, 453
+    kit.Get<CrystalOffer>().BtnBuyCrooglsForCry();
+    EXPECT_EQ(Record().vitality, 3);
+    EXPECT_EQ(Record().mana, 82);
 }
 
 TEST_F(PlayerLevelsTest, TheLevelEventGoesOutAtEveryFifthLevel) {

@@ -56,3 +56,17 @@ DriverRun RunDriver(const std::string& root, const std::string& script, const st
     for (std::string line; std::getline(in, line);) run.lines.push_back(line);
     return run;
 }
+
+std::vector<std::string> Looks(const DriverRun& run) {
+    std::vector<std::string> looks;
+    for (const std::string& line : run.lines)
+        if (line.rfind("{\"name\":", 0) == 0) looks.push_back(line);
+    return looks;
+}
+
+std::vector<std::string> Looks(const DriverRun& run, const std::string& object) {
+    std::vector<std::string> looks;
+    for (const std::string& line : run.lines)
+        if (line.rfind("{\"name\":\"" + object + "\"", 0) == 0) looks.push_back(line);
+    return looks;
+}

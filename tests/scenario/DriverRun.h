@@ -43,3 +43,6 @@ bool Shows(const std::string& line, const std::string& fragment);
 long Number(const std::string& line, const std::string& name);
 // The `state` answers, in order.
 std::vector<std::string> States(const DriverRun& run);
+// The `look` answers, in order; with an object, only those of that object.
+std::vector<std::string> Looks(const DriverRun& run);
+std::vector<std::string> Looks(const DriverRun& run, const std::string& object);

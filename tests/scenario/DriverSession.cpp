@@ -6,16 +6,19 @@
 
 #include <cstdlib>
 
-DriverSession::DriverSession(const std::string& root) {
+DriverSession::DriverSession(const std::string& root, const std::vector<std::string>& extraFlags) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
     const std::string dataDir = root + "/data";
+    std::vector<const char*> argv = {KRUGL_BINARY, "--headless", "--seed", "7", "--data-dir", dataDir.c_str()};
+    for (const std::string& flag : extraFlags) argv.push_back(flag.c_str());
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
         dup2(toChild[0], STDIN_FILENO);
         dup2(fromChild[1], STDOUT_FILENO);
         for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]}) close(fd);
-        execl(KRUGL_BINARY, KRUGL_BINARY, "--headless", "--seed", "7", "--data-dir", dataDir.c_str(), nullptr);
+        execv(KRUGL_BINARY, const_cast<char* const*>(argv.data()));
         _exit(127);
     }
     close(toChild[0]);

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // The game binary run headless on root/data, talked to one command at a
 // time, so that a test can play as a player would: look, then act.
 class DriverSession {
 public:
-    explicit DriverSession(const std::string& root);
+    // extraFlags go after the usual ones, e.g. {"--test-mode"}.
+    explicit DriverSession(const std::string& root, const std::vector<std::string>& extraFlags = {});
     ~DriverSession();
     DriverSession(const DriverSession&) = delete;
     DriverSession& operator=(const DriverSession&) = delete;

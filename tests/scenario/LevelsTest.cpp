@@ -21,14 +21,6 @@ const std::string kStoryBeforeTutorial =
 
 std::string PlayStage(int answers) { return "wait 5\n" + Repeat("answer right\nwait 1\n", answers) + "wait 15\n"; }
 
-// The `look` answers for one object, in order.
-std::vector<std::string> Looks(const DriverRun& run, const std::string& object) {
-    std::vector<std::string> found;
-    for (const std::string& line : run.lines)
-        if (Shows(line, "{\"name\":\"" + object + "\"")) found.push_back(line);
-    return found;
-}
-
 // One press, the frame it runs in, and what the record holds after it.
 std::string Buy(const std::string& stat) { return "press PlayerLevels." + stat + "Plus\nframes 1\nstate\n"; }
 

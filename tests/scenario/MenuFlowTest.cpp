@@ -8,14 +8,6 @@
 
 namespace {
 
-// The lines of a run that answer `look`, in order.
-std::vector<std::string> Looks(const DriverRun& run) {
-    std::vector<std::string> looks;
-    for (const std::string& line : run.lines)
-        if (line.rfind("{\"name\":", 0) == 0) looks.push_back(line);
-    return looks;
-}
-
 // Stage 0 with seed 7: the player walks up, and right answers slay its
 // three monsters and reach the portal.
 const std::string kWinStageZero = "wait 3\n" + Repeat("answer right\nwait 1\n", 14) + "wait 12\n";

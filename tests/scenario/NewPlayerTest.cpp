@@ -12,13 +12,6 @@
 // What a new player tripped over in the first battles.
 namespace {
 
-std::vector<std::string> Looks(const DriverRun& run) {
-    std::vector<std::string> looks;
-    for (const std::string& line : run.lines)
-        if (line.rfind("{\"name\":", 0) == 0) looks.push_back(line);
-    return looks;
-}
-
 // Seed 1 draws the first monster's name from the eighth first half, whose
 // old word was an insult.
 TEST(NewPlayer, TheFirstMonsterOfSeedOneHasAKindName) {

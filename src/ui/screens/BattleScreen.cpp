@@ -10,6 +10,7 @@
 #include "ui/screens/AdNotices.h"
 #include "ui/screens/BattlePanels.h"
 #include "ui/screens/BattleWindows.h"
+#include "ui/screens/BuffOverview.h"
 #include "ui/screens/MenuWindow.h"
 #include "ui/screens/NameWindow.h"
 #include "ui/screens/StageMapWindow.h"
@@ -190,6 +191,7 @@ void BuildBattleScreen(Scene& scene) {
     BuildBottomBar(scene);
     BuildMenuBackground(scene);
     BuildAdNotices(scene);
+    BuildBuffOverview(scene);
 }
 
 }  // namespace krugl

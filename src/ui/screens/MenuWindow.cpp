@@ -4,6 +4,7 @@
 
 #include "engine/Scene.h"
 #include "ui/WindowNames.h"
+#include "ui/screens/BuffOverview.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/widgets/WindowFrame.h"
@@ -48,12 +49,14 @@ void BuildCharacterCard(Scene& scene, SceneObject& panel) {
     MakeText(scene, kMenuLevelText, "", {80, -38}, {250, 34}, style::kTextMedium, style::kGold, kZ + 1, &card);
     for (int i = 0; i < 3; ++i)
         MakeIcon(scene, MenuHeartName(i), "icon_heart.svg", {30.0f + 46 * i, 8}, 40, kZ + 1, &card);
-    SceneObject& penalty = MakePanel(scene, kDebafTextRow, {80, 52}, {250, 34}, style::kClearDark, 14, kZ + 1,
+    SceneObject& penalty = MakePanel(scene, kDebafTextRow, {54, 52}, {198, 34}, style::kClearDark, 14, kZ + 1,
                                      &card);
-    MakeText(scene, "DebafCaptionMenu", "Слабость", {-40, 0}, {150, 30}, style::kTextSmall, style::kWhite, kZ + 2,
+    MakeText(scene, "DebafCaptionMenu", "Слабость", {-30, 0}, {130, 30}, style::kTextSmall, style::kWhite, kZ + 2,
              &penalty);
-    MakeText(scene, kDebafText, "-0%", {70, 0}, {90, 30}, style::kTextSmall, style::kWhite, kZ + 2, &penalty);
+    MakeText(scene, kDebafText, "-0%", {58, 0}, {70, 30}, style::kTextSmall, style::kWhite, kZ + 2, &penalty);
     penalty.active = false;
+    MakeBuffIndicator(scene, 1, kDebafIcon, {190, 54}, 46, kZ + 1, &card);
+    MakeBuffIndicator(scene, 2, kPotionsIcon, {190, 2}, 46, kZ + 1, &card);
     MakeIcon(scene, "MenuCrooglIcon", "icon_croogl.svg", {-30, 96}, 34, kZ + 1, &card);
     MakeText(scene, kMenuCrooglText, "", {60, 98}, {150, 34}, 22, style::kGold, kZ + 1, &card, Align::Left);
     MakeIcon(scene, "MenuCrystalIcon", "icon_crystal.svg", {156, 96}, 30, kZ + 1, &card);

@@ -4,6 +4,9 @@
 
 #include "engine/Scene.h"
 #include "ui/WindowNames.h"
+#include "ui/screens/BonusWindow.h"
+#include "ui/screens/InventoryWindow.h"
+#include "ui/screens/ShopPotions.h"
 #include "ui/story/ScrollTexts.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
@@ -48,6 +51,12 @@ constexpr const char* kStatisticCaptions[] = {"Собрано круглов", "
                                               "Побеждено боссов", "Нанесено урона", "Получено урона",
                                               "Комбо-ударов"};
 
+// Shown in test mode only.
+void TestButton(Scene& scene, const char* name, const char* caption, Vec2 at, const char* action, SceneObject& panel) {
+    MakeCaptionButton(scene, name, caption, at, {120, 40}, style::kDigit, action, "", panel, kZ).active = false;
+    scene.FindObject(CaptionName(name))->text->fontSize = style::kTextSmall;
+}
+
 void BuildCharacterSheet(Scene& scene) {
     SceneObject& panel = MakeTableWindow(scene, kCharacterWindow, "Герой", kTableSize,
                                          "UIManager.ShowOrCloseCharacterWindow");
@@ -70,16 +79,8 @@ void BuildCharacterSheet(Scene& scene) {
              &panel);
     for (int i = 0; i < 7; ++i)
         Row(scene, CharStatName(i), kStatisticCaptions[i], 76.0f + 36 * i, panel);
-    MakeCaptionButton(scene, kTestCrooglsButton, "+5000", {176, 322}, {110, 40}, style::kDigit,
-                      "ResetStats.AddCroogls", "", panel, kZ)
-        .active = false;
-    scene.FindObject(CaptionName(kTestCrooglsButton))->text->fontSize = style::kTextSmall;
-}
-
-void BuildInventory(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, kInventoryWindow, "Вещи", kTableSize, "UIManager.ShowOrCloseInventory");
-    MakeIcon(scene, "InventoryBagIcon", "icon_bag.svg", {0, -120}, 160, kZ, &panel);
-    Note(scene, "InventoryNote", "Рюкзак пока пуст.\nВсё, что ты найдёшь в пути,\nбудет лежать здесь.", {0, 40}, panel);
+    TestButton(scene, kTestCrooglsButton, "+5000", {176, 322}, "ResetStats.AddCroogls", panel);
+    TestButton(scene, kTestCrystalsButton, "+500 кри", {52, 322}, "ResetStats.AddCrystals", panel);
 }
 
 constexpr float kScrollRowsTop = -262;
@@ -131,14 +132,17 @@ void BuildOptions(Scene& scene) {
 
 void BuildShop(Scene& scene) {
     SceneObject& panel = MakeTableWindow(scene, kShopWindow, "Лавка", kTableSize, "UIManager.ShowOrCloseShop");
-    MakeIcon(scene, "ShopIcon", "icon_shop.svg", {0, -190}, 140, kZ, &panel);
-    MakeIcon(scene, "ShopCrystalIcon", "icon_crystal.svg", {-50, -86}, 36, kZ, &panel);
-    MakeText(scene, kShopCrystalText, "", {30, -84}, {140, 36}, style::kTextMedium, style::kInk, kZ, &panel,
+    MakeIcon(scene, "ShopIcon", "icon_shop.svg", {-166, -236}, 110, kZ, &panel);
+    MakeIcon(scene, "ShopCrystalIcon", "icon_crystal.svg", {-40, -262}, 36, kZ, &panel);
+    MakeText(scene, kShopCrystalText, "", {78, -260}, {180, 36}, style::kTextMedium, style::kInk, kZ, &panel,
              Align::Left);
     Note(scene, kShopPotionsPlaceholder, "Зелья продают героям\nс 10 уровня.\nСражайся и расти!", {0, 40}, panel);
-    SceneObject& potions = Note(scene, kShopPotionsPanel, "Лавочник раскладывает зелья.\nЗагляни чуть позже!",
-                                {0, 40}, panel);
+    SceneObject& potions = scene.CreateObject(kShopPotionsPanel, &panel);
+    potions.space = Space::Screen;
     potions.active = false;
+    BuildShopPotions(scene, potions, kZ);
+    MakeCaptionButton(scene, kShopBonusesButton, "Вечные бонусы", {0, 300}, {300, 64}, style::kSign,
+                      "UIManager.ShowOrCloseBonusPurchase", "", panel, kZ);
 }
 
 void BuildWorldCard(Scene& scene, int world, const char* title, const char* art, SceneObject& panel) {
@@ -163,24 +167,6 @@ void BuildWorldSelection(Scene& scene) {
     BuildWorldCard(scene, 1, "Чернозём", "world_chernozem.svg", panel);
 }
 
-constexpr const char* kBonusCaptions[] = {"Больше здоровья", "Больше круглов", "Больше урона"};
-
-void BuildBonuses(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, kBonusWindow, "Вечные бонусы", kTableSize,
-                                         "UIManager.ShowOrCloseBonusPurchase");
-    for (int k = 0; k < 3; ++k) {
-        const float y = -180.0f + 110 * k;
-        SceneObject& row = MakePanel(scene, "BonusRow" + std::to_string(k), {0, y}, {440, 90}, style::kSign, 20, kZ,
-                                     &panel);
-        MakeText(scene, "BonusCaption" + std::to_string(k), kBonusCaptions[k], {-40, 0}, {320, 36},
-                 style::kTextMedium, style::kInk, kZ + 1, &row);
-        SceneObject& bought = MakeText(scene, BonusBoughtTextName(k), "Куплено", {150, 0}, {120, 30},
-                                       style::kTextSmall, style::kBonus, kZ + 1, &row);
-        bought.active = false;
-    }
-    Note(scene, "BonusNote", "Вечные бонусы остаются\nс тобой навсегда.", {0, 180}, panel);
-}
-
 void BuildNoCrooglsNotice(Scene& scene) {
     SceneObject& panel = MakeNotice(scene, kNoCrooglsNotice, "Не хватает круглов", 34,
                                     "Побеждай монстров:\nиз них выкатываются круглы.\nВозвращайся, когда накопишь!");
@@ -198,18 +184,35 @@ void BuildNoMannaNotice(Scene& scene) {
                       "UIManager.CloseNotificationNoManna", "Return Escape", panel, kNoticeZ + 2);
 }
 
+// Accepting buys what was refused for croogls, paid in crystals.
+void BuildCrooglsForCryNotice(Scene& scene) {
+    SceneObject& panel = MakeNotice(scene, kCrooglsForCryNotice, "Не хватает круглов", 30,
+                                    "Можно купить за кристаллы:");
+    scene.FindObject(std::string(kCrooglsForCryNotice) + "Text")->transform.position = {0, -58};
+    MakeText(scene, kCrooglsForCryWhat, "", {0, -20}, {380, 34}, style::kTextMedium, style::kBonus, kNoticeZ + 2,
+             &panel);
+    MakeIcon(scene, "CrooglsForCryIcon", "icon_crystal.svg", {-40, 28}, 40, kNoticeZ + 2, &panel);
+    MakeText(scene, kCrooglsForCryPrice, "", {44, 28}, {120, 40}, style::kTextMedium, style::kInk, kNoticeZ + 2,
+             &panel, Align::Left);
+    MakeCaptionButton(scene, kCrooglsForCryAccept, "Купить", {-100, 100}, {170, 68}, style::kCheck,
+                      "CrystalOffer.BtnBuyCrooglsForCry", "Return", panel, kNoticeZ + 2);
+    MakeCaptionButton(scene, kCrooglsForCryClose, "Не надо", {100, 100}, {170, 68}, style::kSign,
+                      "CrystalOffer.Close", "Escape", panel, kNoticeZ + 2);
+}
+
 }  // namespace
 
 void BuildTableWindows(Scene& scene) {
     BuildCharacterSheet(scene);
-    BuildInventory(scene);
+    BuildInventoryWindow(scene);
     BuildScrolls(scene);
     BuildOptions(scene);
     BuildShop(scene);
     BuildWorldSelection(scene);
-    BuildBonuses(scene);
+    BuildBonusWindow(scene);
     BuildNoCrooglsNotice(scene);
     BuildNoMannaNotice(scene);
+    BuildCrooglsForCryNotice(scene);
 }
 
 }  // namespace krugl

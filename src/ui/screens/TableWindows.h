@@ -19,6 +19,7 @@ inline constexpr const char* kStatsMarker = "StatsMarker";
 inline std::string CharPlusName(int stat) { return "CharPlus" + std::to_string(stat); }
 // The testers' shortcut to croogls, shown in test mode only.
 inline constexpr const char* kTestCrooglsButton = "TestCrooglsButton";
+inline constexpr const char* kTestCrystalsButton = "TestCrystalsButton";
 inline constexpr const char* kScrollsCrooglsText = "ScrollsCrooglsText";
 inline constexpr const char* kScrollList = "ScrollList";
 inline std::string ScrollBuyBtnName(int scroll) { return "ScrollBuy" + std::to_string(scroll); }
@@ -34,14 +35,20 @@ inline constexpr const char* kNoCrooglsNoticeClose = "NoCrooglsNoticeClose";
 inline constexpr const char* kNoMannaNotice = "NoMannaNotice";
 inline constexpr const char* kNoMannaNoticeClose = "NoMannaNoticeClose";
 inline constexpr const char* kGoToShopButton = "BtnGoToShop";
+// The crystal offer: what it buys and for how many crystals.
+inline constexpr const char* kCrooglsForCryNotice = "CrooglsForCryNotice";
+inline constexpr const char* kCrooglsForCryWhat = "CrooglsForCryWhat";
+inline constexpr const char* kCrooglsForCryPrice = "CrooglsForCryPrice";
+inline constexpr const char* kCrooglsForCryAccept = "CrooglsForCryAccept";
+inline constexpr const char* kCrooglsForCryClose = "CrooglsForCryClose";
 inline constexpr const char* kShopCrystalText = "ShopCrystalText";
 inline constexpr const char* kShopPotionsPanel = "ShopPotionsPanel";
 inline constexpr const char* kShopPotionsPlaceholder = "ShopPotionsPlaceholder";
+inline constexpr const char* kShopBonusesButton = "ShopBonusesButton";
 inline constexpr const char* kGoNextWorldArrowBtn = "GoNextWorldArrowBtn";
 inline std::string WorldCardName(int world) { return "WorldCard" + std::to_string(world); }
 inline std::string WorldCardLockName(int world) { return WorldCardName(world) + "Lock"; }
 inline std::string CharStatName(int i) { return "CharStat" + std::to_string(i); }
-inline std::string BonusBoughtTextName(int bonus) { return "BonusBoughtText" + std::to_string(bonus); }
 
 // The windows the menu's bottom bar and buttons lead to: the character
 // sheet, the inventory, the scrolls, the options, the shop, the world

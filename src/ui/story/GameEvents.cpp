@@ -12,6 +12,7 @@
 #include "ui/audio/BtnSound.h"
 #include "ui/scenery/BattleWorld.h"
 #include "ui/scenery/Weather.h"
+#include "ui/screens/BuffOverview.h"
 #include "ui/story/CrooglAndLgoork.h"
 #include "ui/story/StoryPanels.h"
 
@@ -73,7 +74,6 @@ void GameEvents::StartPlayerMonologueAfterHeAppears(int stage) {
     }
 }
 
-// The buff/debuff button that stage 0 hides is not in the game yet.
 void GameEvents::FirstMonologue(int stage) {
     if (stage < 0 || Read(*services().prefs, keys::PlayerMonologue(stage)) != 0) {
         player->PlayerFirstSteps();
@@ -82,6 +82,7 @@ void GameEvents::FirstMonologue(int stage) {
     btnEvent = kNothing;
     ShowMonologue(keys::PlayerMonologue(stage), firstMonologueText[stage], firstMonologueBtnText[stage]);
     if (stage == 1) TutorialRain();
+    if (stage == 0) Show(scene().FindObject(BuffIndicatorName(0)), false);
 }
 
 void GameEvents::TutorialRain() {
