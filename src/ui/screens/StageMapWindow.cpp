@@ -5,6 +5,7 @@
 
 #include "engine/Scene.h"
 #include "ui/WindowNames.h"
+#include "ui/screens/CampainPanel.h"
 #include "ui/scenery/WorldNames.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
@@ -160,6 +161,11 @@ void BuildStageMapWindow(Scene& scene) {
     for (int world = 0; world < 2; ++world) BuildScenery(scene, world, panel);
     for (int stage = 0; stage < 2 * kWorldStages; ++stage) BuildStageButton(scene, stage, panel);
     BuildFooter(scene, panel);
+    SceneObject& rewards = MakePanel(scene, kCampainPanel, kCampainPanelCentre, kCampainPanelSize, style::kPaper, 26,
+                                     kButtonZ + 6, &panel);
+    rewards.shape->outline = style::kInk;
+    rewards.shape->outlineWidth = 3;
+    rewards.active = false;
 }
 
 }  // namespace krugl
