@@ -10,6 +10,7 @@
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "tasks/TaskTiers.h"
 #include "ui/SmoothNumbersUpdate.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/scenery/BattleWorld.h"
@@ -88,8 +89,8 @@ void Croogls::CrooglsCount() {
     const float baff = Read(prefs, keys::Baff(Potion::Croogls));
     const float potion = baff > 0 ? 1 + baff : 1.0f;
     const float luck = 1 + float(data.luck) * 0.01f;
-    const float tierBuff = Read(prefs, keys::NmbBuff(gameSettings->tier, Read(prefs, keys::WorldNumber),
-                                                     gameSettings->difLvl));
+    const float tierBuff = StageTierFactor(prefs, Read(prefs, keys::WorldNumber), gameSettings->stageNumber,
+                                           gameSettings->difLvl);
     crooglsCount = mobMaxHPCoef * mobTypeCoef;
     crooglsCount = crooglsCount * bonus;
     crooglsCount = crooglsCount * potion;

@@ -50,6 +50,7 @@ public:
     void ShowEndWindowCroogls();
     void SetStarsInEndWindow();
     void CountAndSaveStageProgress(int stage);
+    void NextBtnCheckCampainBlocks();
     void NextStageBtnDisable();
 
     Data data;

@@ -7,13 +7,13 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
+#include "tasks/DifficultyChoice.h"
 
 namespace krugl {
 namespace {
 
 constexpr int kLastZeleneraStage = 17;
 constexpr int kLastChernozemStage = 35;
-constexpr int kHardest = 2;
 
 // First stage of each tier after tier 0, per world.
 int TierOf(int stage, int firstTierOneStage) {
@@ -82,25 +82,17 @@ void GameSettings::Tier() {
     }
 }
 
+// A choice past what is unlocked, or not a difficulty at all (a damaged
+// store would give a stage without monsters, won at once), is played
+// within the unlocked ones.
 void GameSettings::SetDiffType() {
     const Prefs& prefs = *services().prefs;
-    const IntKey* key = nullptr;
     if (gameType == 0) {
         const int world = Read(prefs, keys::WorldNumber);
-        if (world == 0) key = &keys::DifLvlZelenera;
-        if (world == 1) key = &keys::DifLvlChernozem;
+        if (world == 0) difLvl = ChosenDifficulty(prefs, DifficultyChoice::Zelenera, services().log);
+        if (world == 1) difLvl = ChosenDifficulty(prefs, DifficultyChoice::Chernozem, services().log);
     } else if (gameType == 1) {
-        const int fastRun = Read(prefs, keys::DifLvlFastRun);
-        const bool chernozemBehind = Read(prefs, keys::DifLvlChernozem) < Read(prefs, keys::MaxDiffLvlZelenera);
-        key = (fastRun == 1 || fastRun == 2) && chernozemBehind ? &keys::MaxDiffLvlChernozem : &keys::DifLvlFastRun;
-    }
-    if (key == nullptr) return;
-    difLvl = Read(prefs, *key);
-    // No choice stores any other: a damaged store would give a stage
-    // without monsters, won at once.
-    if (difLvl < 0 || difLvl > kHardest) {
-        services().log->Debug("Нет такой сложности: " + std::to_string(difLvl));
-        difLvl = 0;
+        difLvl = FastRunDifficulty(prefs, services().log);
     }
 }
 

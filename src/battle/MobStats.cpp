@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
+#include "tasks/TaskTiers.h"
 
 namespace krugl {
 namespace {
@@ -19,7 +20,6 @@ struct Base {
 };
 
 constexpr int kRows = 18;
-constexpr int kDifficulties = 3;
 
 // Hit points / damage by difficulty (easy, hard, impossible) and
 // strength row.
@@ -57,7 +57,8 @@ void MobStats::CountMobHpDmg() {
 void MobStats::HpDmgCount() {
     const Prefs& prefs = *services().prefs;
     const int difLvl = gameSettings->difLvl;
-    const float stageNmbUpBuff = Read(prefs, keys::NmbBuff(gameSettings->tier, Read(prefs, keys::WorldNumber), difLvl));
+    const float stageNmbUpBuff =
+        StageTierFactor(prefs, Read(prefs, keys::WorldNumber), gameSettings->stageNumber, difLvl);
     if (difLvl < 0 || difLvl >= kDifficulties) {
         services().log->Debug("Нет такой сложности");
         return;

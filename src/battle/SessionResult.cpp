@@ -5,6 +5,7 @@
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "battle/WindowsForBattle.h"
+#include "economy/CampainBlocks.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Analytics.h"
@@ -67,6 +68,7 @@ void GameManager::SessionResult() {
             SetText(scene().FindObject(kEndTitle), "Победа!");
             const IntKey wins = keys::StagePasses(gameSettings->difLvl, stage);
             if (!wins.name.empty()) Write(prefs, wins, SaturatingAdd(Read(prefs, wins), 1));
+            NextBtnCheckCampainBlocks();
             if (data.latestStage < stage) data.latestStage = stage;
             CountAndSaveStageProgress(stage);
             if (Analytics* analytics = services().analytics) analytics->LogAppEvent("stage_completed", {});
@@ -137,6 +139,15 @@ void GameManager::CountAndSaveStageProgress(int stage) {
     Write(prefs, best, int(sessionScore));
     if (sessionScore < kNextStageScore) return;
     if (LvlSelect* map = scene().Find<LvlSelect>()) map->OpenStage(stage + 1);
+}
+
+// After a campaign win: the next stage waits for the block the stage asks
+// for, and there is none after the last stage.
+void GameManager::NextBtnCheckCampainBlocks() {
+    const int stage = gameSettings->stageNumber;
+    if (stage >= LvlSelect::kStageCount - 1 ||
+        CampainBlocks::NextStageWaits(*services().prefs, stage, gameSettings->difLvl))
+        NextStageBtnDisable();
 }
 
 void GameManager::NextStageBtnDisable() {

@@ -12,15 +12,19 @@
 #include "battle/RandomManager.h"
 #include "battle/Spells.h"
 #include "economy/BaffTimers.h"
+#include "economy/CampainBlocks.h"
 #include "economy/CrystalOffer.h"
 #include "economy/HeartsTimer.h"
 #include "economy/PlayerLevels.h"
 #include "economy/ResetStats.h"
 #include "economy/Shopping.h"
 #include "engine/Scene.h"
+#include "services/AdsManager.h"
 #include "services/FBManager.h"
 #include "services/RewardedAdMob.h"
 #include "state/SaveManager.h"
+#include "tasks/CampainNumbers.h"
+#include "tasks/DifficultyBtns.h"
 #include "tasks/LvlSelect.h"
 #include "tasks/MathManager.h"
 #include "tasks/NotMainGameStaff.h"
@@ -91,12 +95,16 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<CrystalOffer>();
     scene.Add<Btn>();
     scene.Add<RewardedAdMob>();
+    scene.Add<AdsManager>();
     scene.Add<LvlSelect>();
     scene.Add<GameEvents>();
     scene.Add<CrooglAndLgoork>();
     scene.Add<MotivationalPhrases>();
     scene.Add<NotMainGameStaff>();
     scene.Add<MathManager>();
+    scene.Add<CampainNumbers>();
+    scene.Add<DifficultyBtns>();
+    scene.Add<CampainBlocks>();
     scene.Add<BtnSound>();
     scene.Add<Sounds>();
     scene.Add<Weather>();

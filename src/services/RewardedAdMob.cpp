@@ -7,11 +7,13 @@
 #include <limits>
 
 #include "battle/GameManager.h"
+#include "economy/CampainBlocks.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Ads.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "services/AdsManager.h"
 #include "services/FBManager.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
@@ -26,7 +28,7 @@
 namespace krugl {
 namespace {
 
-enum Reward { kDebafReset = 0, kContinue = 2, kDoubleCroogls = 3 };
+enum Reward { kDebafReset = 0, kContinue = 2, kDoubleCroogls = 3, kCampainBlock = 4 };
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
@@ -175,6 +177,13 @@ void RewardedAdMob::HandleUserEarnedReward() {
             DoubleCroogls();
             Tell("ads_double_croogls");
             break;
+        case kCampainBlock:
+            // The crystals come for the advert watched, even when its block
+            // was had meanwhile.
+            if (auto* blocks = scene().Find<CampainBlocks>()) blocks->WatchAdsForBlock(_whatCampainBlockForAd);
+            if (auto* credits = scene().Find<AdsManager>()) credits->GiveRewardForBlockAd();
+            RequestRewardedAd();
+            return;
         default:
             services().log->Debug("Нет такой награды");
             RequestRewardedAd();

@@ -13,7 +13,8 @@ class SceneObject;
 // reward when the service reports it earned.
 //
 // Rewards: 0 lifts the death debuff, 2 continues the battle after a
-// death, 3 doubles the stage's croogls in the session end window.
+// death, 3 doubles the stage's croogls in the session end window, 4 counts
+// an advert for a campaign block and pays crystals.
 class RewardedAdMob final : public Component {
 public:
     static constexpr int kMinSecToWatchNextAd = 45;
@@ -23,6 +24,8 @@ public:
     void Update(float dt) override;
 
     void ShowRewardedAd(int whatReward);
+    // The campaign block that reward 4 goes to.
+    void WhatCampainBlock(int block) { _whatCampainBlockForAd = block; }
     void OpenCloseNoAdWindow();
     void OpenCloseNoAdWindowTime();
     void HandleUserEarnedReward();
@@ -44,6 +47,7 @@ private:
     std::optional<int> SecondsSinceLastAd();
 
     int _rewardType = 0;
+    int _whatCampainBlockForAd = 0;
     bool showing_ = false;  // an advert is on screen until it is closed
     bool rewarded_ = false;  // and its reward has been handed out
 };

@@ -89,8 +89,9 @@ FloatKey NmbBuff(int tier, int world, int difficulty);
 // Character, hearts and death penalty.
 inline const StringKey PlayerName{"PlayerName", "Игрок", PlayerNameAllowed};
 inline const IntKey ScrollsProgress{"scrollsProgress"};
-// Three level-price rewards bring it to about 0.7.
-inline const FloatKey PlayerLvlUpPriceMinusPercent{"PlayerLvlUpPriceMinusPercent", 1.0f, 0.5f, 1.0f};
+// Three level-price rewards bring it to about 0.7; the cuts stop at a
+// tenth of the price.
+inline const FloatKey PlayerLvlUpPriceMinusPercent{"PlayerLvlUpPriceMinusPercent", 1.0f, 0.1f, 1.0f};
 inline const IntKey DebafApplied{"Debaf Applied"};
 inline const StringKey DidTimerEnded{"DidTimerEnded", "nothing"};
 // Absent reads as the current time: pass its tick text as the fallback.
@@ -106,8 +107,8 @@ StringKey LastTimeBaffed(Potion potion);
 StringKey DidBaffTimerEnded(Potion potion);
 inline const FloatKey BaffSpeed = Baff(Potion::Speed);
 inline const IntKey FirstPotionForFree{"FirstPotionForFree"};
-// One potion-price reward brings it to 0.8.
-inline const FloatKey PotionsPriceMinusPercent{"PotionsPriceMinusPercent", 1.0f, 0.5f, 1.0f};
+// One potion-price reward brings it to 0.8; the cuts stop at a tenth.
+inline const FloatKey PotionsPriceMinusPercent{"PotionsPriceMinusPercent", 1.0f, 0.1f, 1.0f};
 
 // Shop.
 inline const IntKey WhatToBuy{"WhatToBuy"};

@@ -15,7 +15,7 @@ constexpr int kWorld = 1;
 }  // namespace
 
 void MathManager::DifficultyChernozem(int stage) {
-    const std::optional<int> tier = ChernozemTaskTier(stage);
+    const std::optional<int> tier = TaskTier(kWorld, stage);
     if (!tier) return;
     SetRanges(baseNmbChern, *tier, kWorld, 2);
     RandomABCDEF();

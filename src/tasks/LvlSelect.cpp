@@ -7,9 +7,11 @@
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
+#include "economy/CampainBlocks.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
+#include "tasks/DifficultyChoice.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/BtnSound.h"
 #include "ui/scenery/WorldNames.h"
@@ -177,8 +179,8 @@ void LvlSelect::Refuse(const char* what, int value) const { services().log->Debu
 
 void LvlSelect::ReloadCurrenDifCampainLvlProgress() {
     const int world = Read(*services().prefs, keys::WorldNumber);
-    if (world == 0) gameSettings->difLvl = Read(*services().prefs, keys::DifLvlZelenera);
-    if (world == 1) gameSettings->difLvl = Read(*services().prefs, keys::DifLvlChernozem);
+    if (world == 0) gameSettings->difLvl = ChosenDifficulty(*services().prefs, DifficultyChoice::Zelenera);
+    if (world == 1) gameSettings->difLvl = ChosenDifficulty(*services().prefs, DifficultyChoice::Chernozem);
     ResetProgressUI();
     SetOpenedLvls();
     SetStars();
@@ -213,6 +215,7 @@ void LvlSelect::ShowWorld(int world) {
     SetText(mapTitle_, kWorldNames[world]);
     for (int w = 0; w < 2; ++w) {
         Show(scene().FindObject(MapSceneryName(w)), w == world);
+        Show(scene().FindObject(DiffBtnName(w)), w == world);
         SceneObject* tab = scene().FindObject(MapWorldTabName(w));
         if (tab && tab->shape) tab->shape->fill = w == world ? stagemap::kTabChosen : stagemap::kTabOther;
     }
@@ -222,7 +225,9 @@ void LvlSelect::ShowWorld(int world) {
 }
 
 void LvlSelect::OpenStage(int stage) {
-    if (stage >= 0 && stage < kStageCount) SetClickable(stage, true);
+    if (stage < 0 || stage >= kStageCount) return;
+    if (CampainBlocks::NextStageWaits(*services().prefs, stage - 1, gameSettings->difLvl)) return;
+    SetClickable(stage, true);
 }
 
 void LvlSelect::SetClickable(int stage, bool clickable) {
@@ -241,8 +246,12 @@ void LvlSelect::SetOpenedLvls() {
     UnwonCheck(first + kWorldStages - 1);
 }
 
+// A stage opens when the one before it scored well enough and, where the
+// campaign waits for a block there, once that block is active.
 void LvlSelect::LockCheck(int stage) {
-    if (StageScore(gameSettings->difLvl, stage - 1) >= kOpeningScore) return;
+    if (StageScore(gameSettings->difLvl, stage - 1) >= kOpeningScore &&
+        !CampainBlocks::NextStageWaits(*services().prefs, stage - 1, gameSettings->difLvl))
+        return;
     SetClickable(stage, false);
     Show(lvlBarAreas_[stage], false);
 }

@@ -41,7 +41,7 @@ public:
     void CountCampainProgress();
     void SetCampaiLvlUpBuffs();
     // The stage's button clickable, in its opened look; nothing for a
-    // stage outside the map.
+    // stage outside the map or one that waits for a campaign block.
     void OpenStage(int stage);
 
     // The stored best score and win count of a map stage; 0 outside the

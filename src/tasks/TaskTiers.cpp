@@ -36,9 +36,22 @@ int ChernozemColumn(int stage) {
     return 1 + (stage - kFirstChernozemStage) % 3;
 }
 
+std::optional<int> TaskTier(int world, int stage) {
+    if (world == 0) return ZeleneraTaskTier(stage);
+    if (world == 1) return ChernozemTaskTier(stage);
+    return std::nullopt;
+}
+
 int TierTuning(const Prefs& prefs, int tier, int world, int difficulty) {
     const int stored = Read(prefs, keys::TierTuning(tier, world, difficulty));
-    return std::clamp(stored, 0, kMaxTuningSteps * (tier + 1));
+    return std::clamp(stored, 0, MaxTierTuning(tier));
+}
+
+float TierFactor(int amount) { return float(10 * amount + 100) / 100.0f; }
+
+float StageTierFactor(const Prefs& prefs, int world, int stage, int difficulty) {
+    const std::optional<int> tier = TaskTier(world, stage);
+    return tier ? Read(prefs, keys::NmbBuff(*tier, world, difficulty)) : 1.0f;
 }
 
 }  // namespace krugl

@@ -22,7 +22,7 @@ std::string Operator(const char* pattern, int i) { return std::string(1, pattern
 }  // namespace
 
 void MathManager::DifficultyZelenera(int stage) {
-    const std::optional<int> tier = ZeleneraTaskTier(stage);
+    const std::optional<int> tier = TaskTier(kWorld, stage);
     if (!tier) return;
     SetRanges(baseNmbZel, *tier, kWorld, 1);
     RandomABCDE();

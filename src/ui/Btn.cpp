@@ -8,10 +8,12 @@
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "platform/Log.h"
+#include "services/AdsManager.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "ui/UIManager.h"
 #include "ui/audio/BtnSound.h"
+#include "ui/screens/AboutPages.h"
 #include "ui/screens/BuffOverview.h"
 #include "ui/story/FirstDeathScene.h"
 #include "ui/widgets/WindowFrame.h"
@@ -24,6 +26,7 @@ constexpr float kEndingDelay = 0.4f;
 // The replicas the player speaks; the others are the gods'.
 constexpr bool kPlayerSpeaks[Btn::kReplicas] = {true, true, false, false, true};
 
+constexpr float kAboutExit = 0.3f;
 constexpr float kOverviewExit = 0.3f;
 // In the order of the overview's lines.
 constexpr Potion kPotions[] = {Potion::Hp, Potion::Dmg, Potion::Croogls, Potion::Speed};
@@ -35,19 +38,65 @@ std::string Percent(const char* sign, float fraction) {
     return sign + std::to_string(int(std::nearbyint(fraction * 100.0f))) + "%";
 }
 
-void PlayOnPanel(Scene& scene, const char* state) {
-    if (SceneObject* panel = scene.FindObject(WindowPanelName(kBuffOverview)); panel && panel->animator)
+void PlayOnPanel(Scene& scene, const std::string& window, const char* state) {
+    if (SceneObject* panel = scene.FindObject(WindowPanelName(window)); panel && panel->animator)
         panel->animator->Play(state);
 }
 
 }  // namespace
 
 void Btn::Start() {
-    scene().actions().AddWithInt("Btn.BtnCSFRAnim", BtnSound::Clicking(scene().Find<BtnSound>(), std::function<void(int)>(
-                                                          [this](int stage) { BtnCSFRAnim(stage); })));
-    scene().actions().Add(kBuffOverviewAction, BtnSound::Clicking(scene().Find<BtnSound>(), std::function<void()>(
-                                                                      [this] { BtnBaffDebaff(); })));
+    BindActions();
     RefreshBuffIndicators();
+}
+
+void Btn::BindActions() {
+    Actions& actions = scene().actions();
+    BtnSound* click = scene().Find<BtnSound>();
+    using IntAct = std::function<void(int)>;
+    actions.AddWithInt("Btn.BtnCSFRAnim", BtnSound::Clicking(click, IntAct([this](int stage) { BtnCSFRAnim(stage); })));
+    actions.AddWithInt(kAboutOpenAction, BtnSound::Clicking(click, IntAct([this](int page) { BtnAboutOpen(page); })));
+    actions.AddWithInt(kAboutCloseAction, BtnSound::Clicking(click, IntAct([this](int page) { BtnAboutClose(page); })));
+    actions.Add(kBuffOverviewAction, BtnSound::Clicking(click, std::function<void()>([this] { BtnBaffDebaff(); })));
+}
+
+SceneObject* Btn::AboutPage(int windowNumber) {
+    if (AboutPageExists(windowNumber)) return scene().FindObject(AboutPageName(windowNumber));
+    services().log->Debug("Нет такой страницы справки: " + std::to_string(windowNumber));
+    return nullptr;
+}
+
+// Opening again while the page leaves keeps it.
+void Btn::BtnAboutOpen(int windowNumber) {
+    SceneObject* page = AboutPage(windowNumber);
+    if (page == nullptr) return;
+    if (auto closing = aboutClosing_.find(windowNumber); closing != aboutClosing_.end()) {
+        scene().sequences().Stop(closing->second);
+        aboutClosing_.erase(closing);
+    }
+    Show(page, true);
+    PlayOnPanel(scene(), page->name, "Show");
+    if (windowNumber == kCampainAboutPage) RewardFirstCampainRead();
+}
+
+// The key turns to "seen" before the credit, so that no second press can
+// find it still waiting.
+void Btn::RewardFirstCampainRead() {
+    Prefs& prefs = *services().prefs;
+    if (Read(prefs, keys::AboutCampainScreamer) != 1) return;
+    Write(prefs, keys::AboutCampainScreamer, 2);
+    if (AdsManager* ads = scene().Find<AdsManager>()) ads->GiveRewardForBlockAd();
+    if (UIManager* ui = scene().Find<UIManager>()) Show(ui->aboutScreamer, false);
+}
+
+void Btn::BtnAboutClose(int windowNumber) {
+    SceneObject* page = AboutPage(windowNumber);
+    if (page == nullptr || !page->active || aboutClosing_.count(windowNumber)) return;
+    PlayOnPanel(scene(), page->name, "lor_exit");
+    aboutClosing_[windowNumber] = scene().sequences().Start(this).Wait(kAboutExit).Then([this, page, windowNumber] {
+        Show(page, false);
+        aboutClosing_.erase(windowNumber);
+    }).Id();
 }
 
 // Pausing nothing, the open overview only keeps taps and keys from the
@@ -58,11 +107,11 @@ void Btn::BtnBaffDebaff() {
     if (!overview->active) {
         FillBuffOverview();
         Show(overview, true);
-        PlayOnPanel(scene(), "Show");
+        PlayOnPanel(scene(), kBuffOverview, "Show");
         return;
     }
     overviewClosing_ = true;
-    PlayOnPanel(scene(), "lor_exit");
+    PlayOnPanel(scene(), kBuffOverview, "lor_exit");
     scene().sequences().Start(this).Wait(kOverviewExit).Then([this] {
         Show(scene().FindObject(kBuffOverview), false);
         overviewClosing_ = false;

@@ -1,16 +1,24 @@
 #pragma once
+#include <map>
+
 #include "engine/Component.h"
 
 namespace krugl {
 
-// Handlers of the small screens beside the window table: the overview of
-// the potions and the debuff with its indicator buttons, and the scene at
-// the player's first death.
+class SceneObject;
+
+// Handlers of the small screens beside the window table: the help pages,
+// the overview of the potions and the debuff with its indicator buttons,
+// and the scene at the player's first death.
 class Btn final : public Component {
 public:
     static constexpr int kReplicas = 5;
 
     void Start() override;
+    // The help page `windowNumber`. The campaign's, read for the first
+    // time since its marker showed, gives a few crystals.
+    void BtnAboutOpen(int windowNumber);
+    void BtnAboutClose(int windowNumber);
     // Shows the first death's scene from its first replica.
     void ShowFirstRessurection();
     // The button of replica `animStage`: the next replica, or after the
@@ -25,11 +33,15 @@ public:
     void RefreshBuffIndicators();
 
 private:
+    void BindActions();
+    SceneObject* AboutPage(int windowNumber);
+    void RewardFirstCampainRead();
     void ShowReplica(int n);
     bool DebafActive() const;
     bool AnyPotionRuns() const;
     void FillBuffOverview();
 
+    std::map<int, int> aboutClosing_;  // by page, the sequence that hides it
     int replica_ = 0;  // the replica whose button is waited for
     bool overviewClosing_ = false;
 };

@@ -7,6 +7,7 @@
 #include "battle/Monster.h"
 #include "battle/Player.h"
 #include "economy/BaffTimers.h"
+#include "economy/CampainBlocks.h"
 #include "economy/PlayerLevels.h"
 #include "economy/Shopping.h"
 #include "engine/ObjectEdits.h"
@@ -19,10 +20,12 @@
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/BtnSound.h"
 #include "ui/scenery/Worlds.h"
+#include "ui/screens/AboutPages.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/BattleWindows.h"
 #include "ui/screens/MenuWindow.h"
 #include "ui/screens/NameWindow.h"
+#include "ui/screens/StageMapWindow.h"
 #include "ui/screens/TableWindows.h"
 #include "ui/widgets/WindowFrame.h"
 
@@ -55,6 +58,8 @@ void UIManager::FindWindows() {
     for (int i = 0; i < kBottomBtns; ++i) bottomBtns[i] = scene().FindObject(BottomBtnName(i));
     for (int i = 0; i < kMarkers; ++i) menuScreamer[i] = scene().FindObject(kMarkerNames[i]);
     statsScreamer = scene().FindObject(kStatsMarker);
+    aboutScreamer = scene().FindObject(kAboutMarker);
+    firstBlockScreamer = scene().FindObject(kFirstBlockMarker);
     bottomBar_ = scene().FindObject(kBottomBar);
     menuBackground_ = scene().FindObject(kMenuBackground);
     nameInput_ = scene().FindObject(kNameInput);
@@ -135,6 +140,7 @@ void UIManager::BindWindowButtons() {
 }
 
 void UIManager::CloseAllWindows() {
+    if (auto* blocks = scene().Find<CampainBlocks>()) blocks->HideAllBlocks();
     for (SceneObject* button : bottomBtns)
         if (button && button->button) button->button->color = kWhite;
     for (int i = 0; i < kWindows; ++i) {
@@ -333,6 +339,7 @@ void UIManager::AlfaItemBonusSwapBtnAfterBuying() {
 }
 
 void UIManager::ShowOrCloseCampain() {
+    ChernozemOnlyByItsRoad();
     int world = Read(*services().prefs, keys::WorldNumber);
     int window = world == 0 ? kCampainZelenera : world == 1 ? kCampainChernozem : kMenu;
     if (world != 0 && world != 1) services().log->Debug("Нет такого Мира");
@@ -358,11 +365,18 @@ void UIManager::CampainMarkers() {
     }
 }
 
+// A FastRun may have played Chernozem before its road is open; its map
+// waits for the road all the same.
+void UIManager::ChernozemOnlyByItsRoad() {
+    Worlds* worlds = scene().Find<Worlds>();
+    if (worlds && Read(*services().prefs, keys::WorldNumber) == 1 && !worlds->NextWorldOpen()) worlds->GoWorld01();
+}
+
 // The world tabs of the map swap the table's map window for the other
 // world's.
 void UIManager::ShowMapWorld(int world) {
     Worlds* worlds = scene().Find<Worlds>();
-    if (worlds == nullptr || (world != 0 && world != 1)) return;
+    if (worlds == nullptr || (world != 0 && world != 1) || (world == 1 && !worlds->NextWorldOpen())) return;
     if (world == 0) worlds->GoWorld01();
     if (world == 1) worlds->GoWorld02();
     if (windowActive[kCampainZelenera] || windowActive[kCampainChernozem]) {
@@ -382,17 +396,15 @@ void UIManager::ChooseWorld(int world) {
 }
 
 // The map of the current world. The world tabs show once Chernozem's road
-// is open or its stages were reached.
+// is open.
 void UIManager::DrawMap() {
     LvlSelect* lvlSelect = scene().Find<LvlSelect>();
     if (lvlSelect == nullptr) return;
     lvlSelect->ReloadCurrenDifCampainLvlProgress();
     lvlSelect->CountCampainProgress();
-    const int world = Read(*services().prefs, keys::WorldNumber);
     const Worlds* worlds = scene().Find<Worlds>();
-    const bool chernozemOpen = world == 1 || gameManager->data.latestStage >= LvlSelect::kWorldStages - 1 ||
-                               (worlds && worlds->NextWorldOpen());
-    for (const char* tab : {"MapWorldTab0", "MapWorldTab1"}) Show(scene().FindObject(tab), chernozemOpen);
+    const bool chernozemOpen = worlds && worlds->NextWorldOpen();
+    for (int world = 0; world < 2; ++world) Show(scene().FindObject(MapWorldTabName(world)), chernozemOpen);
 }
 
 }  // namespace krugl

@@ -65,6 +65,8 @@ public:
     // A world card of the world selection: that world's map, once its
     // road is open.
     void ChooseWorld(int world);
+    // The map of the current world, as it stands now.
+    void DrawMap();
 
     // The name and the sex.
     void ShowOrCloseChangeNameAndSex();
@@ -81,6 +83,9 @@ public:
     void CloseContinueChance();
     void GameContinues();
     void Again();
+    // Something may have opened the next stage: "Дальше" follows the end
+    // window's own rules again while it is open.
+    void ReopenNextStage();
 
     // What the battle asks of the windows.
     bool IsOpen(Window window) const override;
@@ -166,7 +171,7 @@ private:
     void ShowComboButton();
     void GateNextStage();
     void SetStageBanner();
-    void DrawMap();
+    void ChernozemOnlyByItsRoad();
     void ShowBottomBar(bool shown);
     void ShowMenuBackground(bool shown);
     void FootSteps(bool playing);

@@ -87,6 +87,14 @@ void UIManager::GateNextStage() {
     if (stage >= kLastStage) gameManager->NextStageBtnDisable();
 }
 
+void UIManager::ReopenNextStage() {
+    SetUsable(goNext, true);
+    if (!endWindow) return;
+    if (gameSettings->mobsSlayed != gameSettings->mobsOnStage) LockNextStage();
+    else if (gameSettings->gameType == 0) gameManager->NextBtnCheckCampainBlocks();
+    GateNextStage();
+}
+
 void UIManager::ChanceToContinueAfterDeath() {
     if (windowActive[kContinueChance]) return;
     monster->ShowPanel(false);
@@ -153,7 +161,7 @@ void UIManager::ContinueAfterDeath() { GameContinues(); }
 
 void UIManager::HeartsRefilled(bool nextStageOpen) {
     SetUsable(again, true);
-    if (nextStageOpen) SetUsable(goNext, true);
+    if (nextStageOpen) ReopenNextStage();
     WriteMenuCroogls();
     FullHeartIcons();
 }

@@ -76,6 +76,7 @@ TEST_P(SessionTable, DifficultyDerivesTheStage) {
     Range mobs, first, next;
     for (int draw = 0; draw < 200; ++draw) {
         Write(kit.prefs, keys::FirstTwoLvlsWasPased, row.tutorialPassed ? 1 : 0);
+        Write(kit.prefs, keys::MaxDiffLvlZelenera, row.difLvl);
         Write(kit.prefs, keys::DifLvlZelenera, row.difLvl);
         if (row.speed > 0) Write(kit.prefs, keys::BaffSpeed, row.speed);
         settings.testActive = row.test;
@@ -129,6 +130,32 @@ TEST_F(SettingsTest, AStoredDifficultyNoChoiceGivesIsPlayedAsEasy) {
     }
 }
 
+// A choice is played within what the campaign blocks have unlocked for it.
+TEST_F(SettingsTest, AChoiceIsPlayedWithinItsUnlockedMaximum) {
+    struct Case {
+        int world, gameType;
+        IntKey choice, max;
+        int stored, unlocked, played;
+    } const cases[] = {
+        {0, 0, keys::DifLvlZelenera, keys::MaxDiffLvlZelenera, 2, 1, 1},
+        {0, 0, keys::DifLvlZelenera, keys::MaxDiffLvlZelenera, 1, 2, 1},
+        {1, 0, keys::DifLvlChernozem, keys::MaxDiffLvlChernozem, 2, 0, 0},
+        {1, 0, keys::DifLvlChernozem, keys::MaxDiffLvlChernozem, 2, 9, 2},
+        {0, 1, keys::DifLvlFastRun, keys::MaxDiffLvlZelenera, 2, 0, 0},
+    };
+    Begin();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice.name + " " + std::to_string(c.stored) + " of " + std::to_string(c.unlocked));
+        Write(kit.prefs, keys::WorldNumber, c.world);
+        Write(kit.prefs, c.choice, c.stored);
+        Write(kit.prefs, c.max, c.unlocked);
+        settings.gameType = c.gameType;
+        settings.SetDiffType();
+        EXPECT_EQ(settings.difLvl, c.played);
+        Write(kit.prefs, c.max, 0);
+    }
+}
+
 struct TierCase {
     int world;
     int stage;
@@ -153,6 +180,8 @@ TEST_F(SettingsTest, TierFollowsTheStageLadderOfEachWorld) {
 }
 
 TEST_F(SettingsTest, DifficultyKeyFollowsTheWorldAndTheFastRunRule) {
+    Write(kit.prefs, keys::MaxDiffLvlZelenera, 2);
+    Write(kit.prefs, keys::MaxDiffLvlChernozem, 2);
     Write(kit.prefs, keys::DifLvlZelenera, 1);
     Write(kit.prefs, keys::DifLvlChernozem, 2);
     Begin();
@@ -165,10 +194,10 @@ TEST_F(SettingsTest, DifficultyKeyFollowsTheWorldAndTheFastRunRule) {
     settings.gameType = 1;
     Write(kit.prefs, keys::DifLvlFastRun, 2);
     Write(kit.prefs, keys::DifLvlChernozem, 0);
-    Write(kit.prefs, keys::MaxDiffLvlZelenera, 2);
     Write(kit.prefs, keys::MaxDiffLvlChernozem, 1);
     settings.SetDiffType();
     EXPECT_EQ(settings.difLvl, 1);
+    Write(kit.prefs, keys::MaxDiffLvlChernozem, 2);
     Write(kit.prefs, keys::DifLvlChernozem, 2);
     settings.SetDiffType();
     EXPECT_EQ(settings.difLvl, 2);

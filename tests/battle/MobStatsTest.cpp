@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/Scene.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "tasks/TaskTiers.h"
 #include "ui/screens/BattleScreen.h"
 
 using namespace krugl;
@@ -31,11 +33,11 @@ struct MobStatsTest : ::testing::Test {
         scene.RunStart();
     }
 
+    // The factor is stored for the tier of the stage's tasks.
     void Session(int difLvl, int stage, float buff) {
         settings.difLvl = difLvl;
         settings.stageNumber = stage;
-        settings.tier = 2;
-        Write(kit.prefs, keys::NmbBuff(2, 0, difLvl), buff);
+        if (const std::optional<int> tier = TaskTier(0, stage)) Write(kit.prefs, keys::NmbBuff(*tier, 0, difLvl), buff);
     }
 };
 

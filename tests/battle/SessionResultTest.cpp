@@ -146,8 +146,8 @@ TEST(SessionResult, TheNextStageWaitsForSixtyAndTheMapEnds) {
         float right, wrong;
         bool next, replayTinted, mapTinted;
     } const cases[] = {
-        {2, 3, 2, true, false, false},   // 60
-        {2, 3, 3, false, true, false},   // 50
+        {3, 3, 2, true, false, false},   // 60
+        {3, 3, 3, false, true, false},   // 50
         {35, 3, 0, false, false, true},  // the last stage
     };
     for (const Case& c : cases) {

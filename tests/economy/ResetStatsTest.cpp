@@ -47,14 +47,19 @@ TEST_F(ResetStatsTest, ANewRecordGetsItsFirstStartValuesAndAnEmptyStore) {
     // Only the marks of a first start: the session's, the reset's, the
     // first spell choice, the hit points' refill, the world, the stage keys'
     // move (which has nothing to move in a cleared store), the count of
-    // scrolls bought and the potion selectors at 25 % with their prices.
+    // scrolls bought, the potion selectors at 25 % with their prices and
+    // the campaign blocks' advert counts.
     std::vector<std::string> stored;
     for (const auto& entry : kit.prefs.All()) stored.push_back(entry.key);
-    EXPECT_EQ(stored, (std::vector<std::string>{
-                          "Debaf Applied", "FirstGameStart", "First_time_Spell_Activating", "ResetDayNight",
-                          "SaveLvlPassesForOldPlayers", "Spell_type_1", "WorldNumber", "baff_croogls_price",
-                          "baff_croogls_streight", "baff_dmg_price", "baff_dmg_streight", "baff_hp_price",
-                          "baff_hp_streight", "baff_speed_price", "baff_speed_streight", "scrollsProgress"}));
+    std::vector<std::string> expectedKeys{
+        "AdsValuesSett", "Debaf Applied", "FirstGameStart", "First_time_Spell_Activating", "ResetDayNight",
+        "SaveLvlPassesForOldPlayers", "Spell_type_1", "WorldNumber", "baff_croogls_price",
+        "baff_croogls_streight", "baff_dmg_price", "baff_dmg_streight", "baff_hp_price",
+        "baff_hp_streight", "baff_speed_price", "baff_speed_streight", "scrollsProgress"};
+    for (int w = 0; w < 2; ++w)
+        for (int d = 0; d < 3; ++d)
+            for (int b = 0; b < 5; ++b) expectedKeys.push_back(keys::BlockAdValue(w, d, b).name);
+    EXPECT_EQ(stored, expectedKeys);
     EXPECT_EQ(Saved(), expected);
 }
 

@@ -176,7 +176,7 @@ TEST(NewPlayer, NoStripOfThePadShowsUnderTheMap) {
     ASSERT_NE(picture, nullptr) << SDL_GetError();
     const Rgb ground{98, 78, 156};
     for (int x : {30, 150, 270, 390, 510}) {
-        const Rgb c = PixelAt(picture, x, 832);
+        const Rgb c = PixelAt(picture, x, 857);
         EXPECT_TRUE(std::abs(c.r - ground.r) <= 6 && std::abs(c.g - ground.g) <= 6 && std::abs(c.b - ground.b) <= 6)
             << "x " << x << ": " << c.r << "," << c.g << "," << c.b;
     }

@@ -105,7 +105,7 @@ private:
     }
 
     void AfterTheStage(long stage) {
-        if (!adviceFollowed) {
+        if (!adviceFollowed && Pressable("NextButton")) {
             Tap("NextButton");
             return;
         }
@@ -115,7 +115,27 @@ private:
         if (stage == kLastStagePlayed && Level() < kFireSpellLevel) BuyUpTo(kFireSpellLevel);
         Tap("CharacterWindowClose");
         Tap("MenuPlayButton");
-        Tap("LvlBtn" + std::to_string(stage + 1));
+        const std::string next = "LvlBtn" + std::to_string(stage + 1);
+        game_.Send("frames 1");
+        if (!Pressable(next)) WatchForTheBlock();
+        Tap(next);
+    }
+
+    // The next stage waits for a campaign block: the first one not yet
+    // had, watched for with adverts, each after the adverts' pause.
+    void WatchForTheBlock() {
+        Tap("MapRewardsButton");
+        for (int b = 0; b < 5; ++b) {
+            const std::string block = "CampainBlock" + std::to_string(b);
+            if (!Shown(block)) continue;
+            for (int ads = 0; ads < 5 && Shown(block); ++ads) {
+                game_.Send("clock +46");
+                Tap(block + "_Ad");
+                Wait(1);
+            }
+            break;
+        }
+        Tap("MapPathButton");
     }
 
     void Spend() {

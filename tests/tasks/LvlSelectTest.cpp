@@ -87,6 +87,7 @@ TEST(LvlSelect, AStageOpensAtAScoreOf80OnTheWorldsChosenDifficulty) {
         SCOPED_TRACE(testing::Message() << c.world << " " << c.chosen << " " << c.scoredOn << " " << c.score);
         MapKit kit(c.world);
         const int stage = c.world * 18 + 4;
+        Write(kit.prefs, c.world == 0 ? keys::MaxDiffLvlZelenera : keys::MaxDiffLvlChernozem, 2);
         Write(kit.prefs, c.world == 0 ? keys::DifLvlZelenera : keys::DifLvlChernozem, c.chosen);
         Write(kit.prefs, keys::StageScore(c.scoredOn, stage), c.score);
         kit.Draw();
@@ -351,11 +352,12 @@ TEST(LvlSelect, ValuesOutsideTheMapAreRefusedOrReadAsNothing) {
         EXPECT_FLOAT_EQ(settings.campainLvlCroogleBuff, 1);
     }
     Write(kit.prefs, keys::StageScore(0, 0), 100);
+    // A difficulty no choice gives is drawn as easy, as it is played.
     for (int difficulty : {-1, 3, 99}) {
         Write(kit.prefs, keys::DifLvlZelenera, difficulty);
         kit.Draw();
         EXPECT_TRUE(kit.Clickable(0));
-        EXPECT_FALSE(kit.Clickable(1));
+        EXPECT_TRUE(kit.Clickable(1));
         kit.Map().CountLvlsPasses(-1);
         kit.Map().CountLvlsPasses(36);
     }

@@ -7,12 +7,14 @@
 #include "engine/Screen.h"
 #include "ui/scenery/Animations.h"
 #include "ui/scenery/BattleWorld.h"
+#include "ui/screens/AboutPages.h"
 #include "ui/screens/AdNotices.h"
 #include "ui/screens/BattlePanels.h"
 #include "ui/screens/BattleWindows.h"
 #include "ui/screens/BuffOverview.h"
 #include "ui/screens/MenuWindow.h"
 #include "ui/screens/NameWindow.h"
+#include "ui/screens/RewardNotice.h"
 #include "ui/screens/StageMapWindow.h"
 #include "ui/screens/TableWindows.h"
 #include "ui/story/StoryPanels.h"
@@ -192,6 +194,8 @@ void BuildBattleScreen(Scene& scene) {
     BuildMenuBackground(scene);
     BuildAdNotices(scene);
     BuildBuffOverview(scene);
+    BuildAboutPages(scene);
+    BuildRewardNotice(scene);
 }
 
 }  // namespace krugl

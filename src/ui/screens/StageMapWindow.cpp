@@ -5,7 +5,9 @@
 
 #include "engine/Scene.h"
 #include "ui/WindowNames.h"
+#include "ui/screens/BlocksPanel.h"
 #include "ui/screens/CampainPanel.h"
+#include "ui/screens/TierRows.h"
 #include "ui/scenery/WorldNames.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
@@ -23,6 +25,8 @@ constexpr float kBottomRowY = 222, kRowStep = 84;
 constexpr float kButtonSize = 64;
 constexpr Vec2 kGroundCentre{0, 12}, kGroundSize{484, 532};
 constexpr int kGroundZ = kMapZ + 2, kButtonZ = kMapZ + 4;
+// Down into the room above the bottom bar, for the footer.
+constexpr float kGrowth = 24;
 
 // The look of a world's ground and the bits scattered on it.
 struct WorldLook {
@@ -140,32 +144,66 @@ void BuildHeader(Scene& scene, SceneObject& panel) {
     }
 }
 
+// The path's own buttons first: the rewards (or, while they are open, the
+// way back to the path), the world's difficulty and the help; below them
+// the FastRun with its difficulty, and the progress.
 void BuildFooter(Scene& scene, SceneObject& panel) {
-    MakeText(scene, kCampainProgressText, "Общий прогресс 0%", {0, 302}, {440, 36}, style::kTextMedium,
-             style::kInk, kMapZ + 2, &panel);
-    MakeCaptionButton(scene, kFastRunButton, "Быстрый забег", {0, 348}, {300, 54}, style::kSign,
-                      "LvlSelect.GoFastRun", "", panel, kMapZ + 2);
-    MakeText(scene, kFastRunNote, "Откроется на 15 уровне", {0, 383}, {300, 20}, 15, style::kClearDark,
-             kMapZ + 2, &panel)
+    constexpr int z = kMapZ + 2;
+    constexpr float kRowY = 340;
+    MakeCaptionButton(scene, kMapRewardsButton, "Награды", {-132, kRowY}, {216, 56}, style::kGold,
+                      "CampainBlocks.CampainBlocksBundle", "", panel, z);
+    MakeCaptionButton(scene, kMapPathButton, "К карте", {-132, kRowY}, {216, 56}, style::kCheck,
+                      "CampainBlocks.HideAllBlocks", "Escape", panel, z + 2)
+        .active = false;
+    MakeCaptionButton(scene, DiffBtnName(0), "Легко", {70, kRowY}, {164, 56}, style::kSign,
+                      "DifficultyBtns.SetDifficultyZelenera", "", panel, z);
+    MakeCaptionButton(scene, DiffBtnName(1), "Легко", {70, kRowY}, {164, 56}, style::kSign,
+                      "DifficultyBtns.SetDifficultyChernozem", "", panel, z)
+        .active = false;
+    SceneObject& about = MakeCaptionButton(scene, kMapAboutButton, "?", {198, kRowY}, {56, 56}, style::kDigit,
+                                           "Btn.BtnAboutOpen(4)", "", panel, z);
+    about.shape->kind = Shape::Circle;
+    MakeCaptionButton(scene, kFastRunButton, "Быстрый забег", {-58, 398}, {276, 52}, style::kSign,
+                      "LvlSelect.GoFastRun", "", panel, z);
+    MakeCaptionButton(scene, kFastRunDiffBtn, "Легко", {164, 398}, {148, 52}, style::kDigit,
+                      "DifficultyBtns.SetDifficultyFastRun", "", panel, z);
+    MakeText(scene, kFastRunNote, "Откроется на 15 уровне", {-58, 432}, {276, 18}, 14, style::kClearDark, z,
+             &panel)
         .text->bold = false;
+    MakeText(scene, kCampainProgressText, "Общий прогресс 0%", {0, 292}, {440, 24}, 20, style::kInk, z,
+             &panel);
+}
+
+void BuildRewardsPanel(Scene& scene, SceneObject& panel) {
+    SceneObject& rewards = MakePanel(scene, kCampainPanel, kCampainPanelCentre, kCampainPanelSize, style::kPaper, 26,
+                                     kButtonZ + 6, &panel);
+    rewards.shape->outline = style::kInk;
+    rewards.shape->outlineWidth = 3;
+    // Over the path: its stage buttons are not for the taps on the panel.
+    rewards.blocksPointer = true;
+    rewards.active = false;
+    BuildBlocksPanel(scene, rewards);
+    BuildTierRows(scene, rewards);
 }
 
 }  // namespace
 
 void BuildStageMapWindow(Scene& scene) {
-    SceneObject& panel = MakeWindow(scene, kCampaignWindow, {516, 800}, kMapZ);
+    SceneObject& window = MakeWindow(scene, kCampaignWindow, {516, 800 + 2 * kGrowth}, kMapZ);
+    window.transform.position.y += kGrowth;
     // A screen of its own, as the menu is: nothing of the battle shows
     // between the map and the bottom bar.
     scene.FindObject(kCampaignWindow)->shape->fill = style::kDesk;
+    // Everything keeps its place from the window's top as it was built for
+    // a window 800 high.
+    SceneObject& panel = scene.CreateObject("MapContent", &window);
+    panel.space = Space::Screen;
+    panel.transform.position = {0, -kGrowth};
     BuildHeader(scene, panel);
     for (int world = 0; world < 2; ++world) BuildScenery(scene, world, panel);
     for (int stage = 0; stage < 2 * kWorldStages; ++stage) BuildStageButton(scene, stage, panel);
     BuildFooter(scene, panel);
-    SceneObject& rewards = MakePanel(scene, kCampainPanel, kCampainPanelCentre, kCampainPanelSize, style::kPaper, 26,
-                                     kButtonZ + 6, &panel);
-    rewards.shape->outline = style::kInk;
-    rewards.shape->outlineWidth = 3;
-    rewards.active = false;
+    BuildRewardsPanel(scene, panel);
 }
 
 }  // namespace krugl

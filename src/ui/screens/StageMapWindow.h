@@ -10,10 +10,19 @@ class Scene;
 // The objects this builder makes that others look up.
 inline constexpr const char* kCampainProgressText = "CampainProgressText";
 inline constexpr const char* kFastRunButton = "FastRunButton";
+// Beside it, the difficulty a FastRun plays.
+inline constexpr const char* kFastRunDiffBtn = "FastRunDiffBtn";
 inline constexpr const char* kFastRunNote = "FastRunNote";
 inline constexpr const char* kMapTitle = "MapTitle";
+// The footer's rewards button and, in its place while the rewards are
+// open, the way back to the path; the help.
+inline constexpr const char* kMapRewardsButton = "MapRewardsButton";
+inline constexpr const char* kMapPathButton = "MapPathButton";
+inline constexpr const char* kMapAboutButton = "MapAboutButton";
 inline std::string MapSceneryName(int world) { return "MapScenery" + std::to_string(world); }
 inline std::string MapWorldTabName(int world) { return "MapWorldTab" + std::to_string(world); }
+// The current world's difficulty button in the footer.
+inline std::string DiffBtnName(int world) { return "DiffBtn" + std::string(world == 0 ? "Zelenera" : "Chernozem"); }
 // A stage button and its parts, by the stage's number from 0.
 inline std::string LvlBtnName(int stage) { return "LvlBtn" + std::to_string(stage); }
 inline std::string LvlBtnPartName(int stage, const char* part) { return LvlBtnName(stage) + part; }
