@@ -173,6 +173,16 @@ TEST(CampaignBlocks, ZeleneraEasyOpensBlockByBlock) {
     child.Send("frames 1");
     EXPECT_TRUE(child.Pressable("LvlBtn18"));
     EXPECT_TRUE(child.Pressable("MapWorldTab0"));
+
+    // The hard map of Zelenera: its first stage open, the easy wins not
+    // carried over.
+    child.Send("press UIManager.ShowMapWorld(0)");
+    child.Send("frames 1");
+    EXPECT_TRUE(child.Tap("DiffBtnZelenera"));
+    EXPECT_TRUE(Shows(child.Send("look DiffBtnZeleneraLabel"), "\"text\":\"Сложно\""));
+    EXPECT_EQ(Number(child.State(), "difLvl"), 1);
+    EXPECT_TRUE(child.Pressable("LvlBtn0"));
+    EXPECT_FALSE(child.Pressable("LvlBtn1"));
 }
 
 // Until block 4 of Zelenera easy is had, Chernozem's map stays shut, even
