@@ -12,6 +12,8 @@
 #include "app/Assets.h"
 #include "app/ReplayRecorder.h"
 #include "app/StartupProblem.h"
+#include "engine/FrameFingerprint.h"
+#include "engine/RedrawGate.h"
 #include "engine/Scene.h"
 #include "game/Game.h"
 #include "platform/Ads.h"
@@ -159,9 +161,11 @@ int RunDesktop(const Options& options) {
     std::unique_ptr<ReplayRecorder> recorder = StartRecording(options, *game, header, log, &refused);
     if (refused) return 2;
 
+    RedrawGate gate;
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 deadline = last;
+    bool early = false;  // this frame was woken by input before its time
     for (long long frame = 0; options.quitAfterFrames < 0 || frame < options.quitAfterFrames; ++frame) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const int rate = game->time().targetFrameRate;
@@ -180,20 +184,26 @@ int RunDesktop(const Options& options) {
         if (recorder) recorder->Frame(step, clock.UtcTicks());
         game->Frame(step);
 
-        renderer.Render(*game->CurrentScene());
-        if (!renderer.Failure().empty()) {
-            std::fprintf(stderr, "krugl: %s\n", renderer.Failure().c_str());
-            return 1;
+        // A frame that would look as the one on the screen is not drawn.
+        const Scene& scene = *game->CurrentScene();
+        if (options.alwaysDraw || gate.ShouldDraw(FrameFingerprint(scene), input.redraw)) {
+            renderer.Render(scene);
+            if (!renderer.Failure().empty()) {
+                std::fprintf(stderr, "krugl: %s\n", renderer.Failure().c_str());
+                return 1;
+            }
+            renderer.Present();
         }
-        renderer.Present();
 
         // Frames keep to a schedule, so that on average they take the frame
         // time to the microsecond and the stepped clock keeps to the real one;
         // a game that fell behind starts a new schedule rather than rush.
+        // Input wakes the wait and is played at once, in a frame of its own
+        // that leaves the schedule as it was.
         const Uint64 after = SDL_GetPerformanceCounter();
-        deadline = rate > 0 ? deadline + Uint64(frequency / rate) : after;
+        if (!early) deadline = rate > 0 ? deadline + Uint64(frequency / rate) : after;
         if (after > deadline + Uint64(frequency * 0.05)) deadline = after;
-        if (after < deadline) SDL_Delay(Uint32((deadline - after) * 1000 / Uint64(frequency)));
+        early = window.WaitUntil(deadline);
     }
     // What was earned since the last save point (loot picked up, the
     // hit points) is kept too.

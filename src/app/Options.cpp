@@ -21,8 +21,9 @@ bool ParseDigits(const std::string& text, std::uint64_t* out) {
 
 const char* UsageText() {
     return "usage: krugl [--data-dir DIR] [--seed N] [--record FILE] [--quit-after-frames N] [--test-mode]\n"
+           "             [--always-draw]\n"
            "       krugl --headless [--data-dir DIR] [--seed N] [--script FILE] [--record FILE]\n"
-           "                        [--quit-after-frames N] [--test-mode]\n"
+           "                        [--quit-after-frames N] [--test-mode] [--practice-ads]\n"
            "       krugl --headless --replay FILE [--data-dir DIR]\n";
 }
 
@@ -37,6 +38,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             o.headless = true;
         } else if (arg == "--test-mode") {
             o.testMode = true;
+        } else if (arg == "--practice-ads") {
+            o.practiceAds = true;
+        } else if (arg == "--always-draw") {
+            o.alwaysDraw = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--data-dir" && hasValue && argv[i + 1][0] != '\0') {
@@ -60,10 +65,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             return std::nullopt;
         }
     }
+    if (o.practiceAds && !o.headless) {
+        *error = "--practice-ads goes with --headless: the desktop always has them";
+        return std::nullopt;
+    }
     // A replay brings its own seed, test mode and inputs.
-    if (!o.replay.empty() && (!o.headless || o.seed || o.testMode || !o.script.empty() || !o.record.empty() ||
+    if (!o.replay.empty() && (!o.headless || o.seed || o.testMode || o.practiceAds || !o.script.empty() || !o.record.empty() ||
                               o.quitAfterFrames >= 0)) {
-        *error = "--replay goes with --headless and takes its seed, test mode and inputs from its file";
+        *error = "--replay goes with --headless and takes its seed, test mode, adverts and inputs from its file";
         return std::nullopt;
     }
     return o;

@@ -16,6 +16,11 @@ struct Options {
     long long quitAfterFrames = -1;
     std::string assetDir;
     bool testMode = false;  // developer test mode: shortcuts for testers
+    // Headless: the desktop's practice round and tip card stand in for adverts.
+    bool practiceAds = false;
+    // Desktop: draws and presents every frame, also one that looks as the
+    // last (to measure what skipping them saves).
+    bool alwaysDraw = false;
     bool help = false;
 };
 

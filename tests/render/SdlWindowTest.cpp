@@ -74,6 +74,56 @@ TEST(SdlWindow, KeysMapToTheGameNames) {
     EXPECT_EQ(SdlWindow::KeyName(SDLK_KP_PLUS), nullptr);
 }
 
+// The window events after which the window no longer shows the frame
+// last presented: the next one is drawn whatever it shows.
+TEST(SdlWindow, AnExposedResizedOrRestoredWindowAsksForItsPictureAgain) {
+    SdlWindow window(true);
+    ASSERT_TRUE(window.Error().empty()) << window.Error();
+    window.Poll();
+    struct Case {
+        Uint8 event;
+        bool redraw;
+    };
+    const Case cases[] = {{SDL_WINDOWEVENT_EXPOSED, true},      {SDL_WINDOWEVENT_SIZE_CHANGED, true},
+                          {SDL_WINDOWEVENT_RESIZED, true},      {SDL_WINDOWEVENT_RESTORED, true},
+                          {SDL_WINDOWEVENT_SHOWN, true},        {SDL_WINDOWEVENT_MAXIMIZED, true},
+                          {SDL_WINDOWEVENT_MOVED, false},       {SDL_WINDOWEVENT_FOCUS_GAINED, false},
+                          {SDL_WINDOWEVENT_ENTER, false}};
+    for (const Case& c : cases) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = c.event;
+        event.window.windowID = SDL_GetWindowID(window.Handle());
+        SDL_PushEvent(&event);
+        EXPECT_EQ(window.Poll().redraw, c.redraw) << int(c.event);
+    }
+}
+
+// A key ends the wait between two frames at once and is polled after it;
+// a mouse's motion, which the game does not hear, lets the wait run on.
+TEST(SdlWindow, AKeyEndsTheWaitForTheNextFrameAndAMotionDoesNot) {
+    SdlWindow window(true);
+    ASSERT_TRUE(window.Error().empty()) << window.Error();
+    window.Poll();
+    const Uint64 second = SDL_GetPerformanceFrequency();
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&motion);
+    EXPECT_FALSE(window.WaitUntil(SDL_GetPerformanceCounter() + second / 20));
+    EXPECT_TRUE(window.Poll().Empty());
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_7;
+    SDL_PushEvent(&key);
+    EXPECT_TRUE(window.WaitUntil(SDL_GetPerformanceCounter() + 10 * second));
+    const InputFrame input = window.Poll();
+    ASSERT_EQ(input.keys.size(), 1u);
+    EXPECT_EQ(input.keys[0], "7");
+    EXPECT_FALSE(window.WaitUntil(SDL_GetPerformanceCounter()));
+}
+
 // Sets or clears environment variables for one test, then restores them.
 class ScopedEnv {
 public:

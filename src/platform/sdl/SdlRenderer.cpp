@@ -3,8 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
+#include "engine/DrawnColour.h"
 #include "engine/Scene.h"
+#include "engine/ScreenCover.h"
 #include "engine/Screen.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -13,16 +17,6 @@ namespace {
 
 constexpr Color kSky = Color::Rgb(150, 205, 240);
 constexpr SDL_Color kLetterbox{14, 10, 24, 255};
-
-Color ObjectColour(const SceneObject& object) {
-    Color colour = object.tint;
-    if (object.button) colour = colour * (object.button->interactable ? object.button->color
-                                                                     : object.button->disabledColor);
-    colour.a *= object.LookAlpha();
-    auto fade = object.material.find("_Fade");
-    if (fade != object.material.end()) colour.a *= fade->second;
-    return colour;
-}
 
 }  // namespace
 
@@ -85,6 +79,22 @@ void SdlRenderer::Render(const Scene& scene) {
     if (!drawer_) return;
     images_->BeginFrame();
     if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+    Order(scene, Space::Screen, screenOrder_);
+    // A screen cover hides the world and the screen objects beneath it.
+    const auto cover = std::find_if(screenOrder_.rbegin(), screenOrder_.rend(),
+                                    [](const SceneObject* o) { return CoversScreen(*o); });
+    if (cover == screenOrder_.rend()) DrawWorld(scene);
+    for (auto o = cover == screenOrder_.rend() ? screenOrder_.begin() : std::prev(cover.base()); o != screenOrder_.end(); ++o)
+        drawer_->Draw(**o, Place(scene, **o));
+
+    if (!frame_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+}
+
+void SdlRenderer::DrawWorld(const Scene& scene) {
     const Color light = scene.lighting().GlobalFactor();
     const SDL_Color sky = ObjectDrawer::ToSdl(kSky);
     if (direct_) {
@@ -94,22 +104,15 @@ void SdlRenderer::Render(const Scene& scene) {
         SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, 255);
         SDL_RenderClear(renderer_);
     }
-
     const int worldRows = std::clamp(int(std::ceil(scene.camera().coveredBelow)), 0, kScreenHeight);
     const SDL_Rect world{0, 0, kScreenWidth, worldRows};
     drawer_->SetBaseClip(&world);
-    DrawSpace(scene, Space::World);
+    Order(scene, Space::World, worldOrder_);
+    for (const SceneObject* object : worldOrder_) drawer_->Draw(*object, Place(scene, *object));
     ApplyLight(light, world);
     effects_->DrawLights(scene, light, world);
     effects_->DrawWeather(scene, light, world);
     drawer_->SetBaseClip(nullptr);
-    DrawSpace(scene, Space::Screen);
-
-    if (!frame_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
 // The world is drawn unlit and then multiplied by the light at once: the
@@ -128,15 +131,14 @@ void SdlRenderer::ApplyLight(Color light, const SDL_Rect& area) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::DrawSpace(const Scene& scene, Space space) {
+void SdlRenderer::Order(const Scene& scene, Space space, std::vector<const SceneObject*>& order) {
     // Objects() is in creation order, so a stable sort by z keeps it within a z.
-    order_.clear();
+    order.clear();
     for (const SceneObject* object : scene.Objects()) {
-        if (object->space == space && !object->Destroyed() && object->ActiveInHierarchy()) order_.push_back(object);
+        if (object->space == space && !object->Destroyed() && object->ActiveInHierarchy()) order.push_back(object);
     }
-    std::stable_sort(order_.begin(), order_.end(),
+    std::stable_sort(order.begin(), order.end(),
                      [](const SceneObject* a, const SceneObject* b) { return a->z < b->z; });
-    for (const SceneObject* object : order_) drawer_->Draw(*object, Place(scene, *object));
 }
 
 Placement SdlRenderer::Place(const Scene& scene, const SceneObject& object) const {
@@ -149,7 +151,7 @@ Placement SdlRenderer::Place(const Scene& scene, const SceneObject& object) cons
     place.scale = place.baseScale * object.look.scale;
     place.angle = -object.transform.rotation;
     place.flipX = object.transform.flipX != (place.scale.x < 0);
-    place.colour = ObjectColour(object);
+    place.colour = DrawnColour(object);
     place.flash = object.look.flash;
     return place;
 }

@@ -38,6 +38,8 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     const std::string& Failure() const override { return failure_; }
 
+    // The software frame as last drawn; null with an accelerated renderer.
+    const SDL_Surface* FrameSurface() const { return surface_; }
     const TextCache* Texts() const { return texts_.get(); }
     const ImageCache* Images() const { return images_.get(); }
 
@@ -45,7 +47,9 @@ private:
     void CreateOffscreen(const std::string& assetDir, const std::string& rasterDir);
     void SetUp(const std::string& assetDir, const std::string& rasterDir);
     void PresentToWindow();
-    void DrawSpace(const Scene& scene, Space space);
+    void DrawWorld(const Scene& scene);
+    // The space's shown objects in drawing order.
+    static void Order(const Scene& scene, Space space, std::vector<const SceneObject*>& order);
     void ApplyLight(Color light, const SDL_Rect& area);
     Placement Place(const Scene& scene, const SceneObject& object) const;
 
@@ -59,7 +63,7 @@ private:
     std::unique_ptr<SurfaceFill> direct_;  // software drawing only
     std::unique_ptr<ObjectDrawer> drawer_;
     std::unique_ptr<WorldEffects> effects_;
-    std::vector<const SceneObject*> order_;
+    std::vector<const SceneObject*> worldOrder_, screenOrder_;
 };
 
 }  // namespace krugl

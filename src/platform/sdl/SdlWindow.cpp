@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/Screen.h"
 
@@ -10,6 +11,18 @@ namespace krugl {
 namespace {
 
 constexpr float kDesktopShare = 0.9f;
+
+bool LosesPicture(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: return true;
+        default: return false;
+    }
+}
 
 // 90% of the usable desktop height, at 9:16.
 void StartSize(int* width, int* height) {
@@ -119,10 +132,27 @@ Vec2 SdlWindow::MouseToLogical(int x, int y) const {
 }
 
 InputFrame SdlWindow::Poll() {
-    InputFrame frame;
+    InputFrame frame = std::move(pending_);
+    pending_ = {};
     SDL_Event event;
     while (SDL_PollEvent(&event)) OnEvent(event, frame);
     return frame;
+}
+
+// A mouse's motion or a key let go wakes the wait too, but only what the
+// game hears ends it.
+bool SdlWindow::WaitUntil(Uint64 deadline) {
+    const Uint64 perSecond = SDL_GetPerformanceFrequency();
+    for (;;) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) return false;
+        const int ms = int((deadline - now) * 1000 / perSecond);
+        if (ms <= 0) return false;
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, ms) == 0) return false;
+        OnEvent(event, pending_);
+        if (!pending_.Empty()) return true;
+    }
 }
 
 void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
@@ -155,6 +185,7 @@ void SdlWindow::OnEvent(const SDL_Event& event, InputFrame& frame) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) frame.background = true;
             if (event.window.event == SDL_WINDOWEVENT_RESTORED) frame.foreground = true;
+            frame.redraw = frame.redraw || LosesPicture(event.window.event);
             break;
         default: break;
     }

@@ -16,6 +16,12 @@ struct InputFrame {
     std::vector<Vec2> pointerDowns;  // logical 540x960 pixels
     std::vector<std::string> keys;   // "0".."9", "-", "Backspace", "Return", "Escape", "F11"
     std::vector<std::string> texts;  // typed UTF-8 text
+    bool redraw = false;  // the window lost its picture: exposed, resized, restored
+
+    bool Empty() const {
+        return !quit && !background && !foreground && !redraw && pointerDowns.empty() && keys.empty() &&
+               texts.empty();
+    }
 };
 
 // The game's desktop window: 9:16, resizable, sized to fit the desktop.
@@ -44,12 +50,16 @@ public:
     const std::string& Error() const { return error_; }  // empty when the window is open
 
     InputFrame Poll();
+    // Sleeps until the performance counter reaches `deadline`, or less
+    // when something Poll reports comes first (true then; Poll gives it).
+    bool WaitUntil(Uint64 deadline);
     // Full screen and back to the window's size before it.
     void ToggleFullscreen();
 
 private:
     void OnEvent(const SDL_Event& event, InputFrame& frame);
 
+    InputFrame pending_;  // what came while waiting
     SDL_Window* window_ = nullptr;
     int windowedWidth_ = 0, windowedHeight_ = 0;
     bool video_ = false;
