@@ -16,8 +16,8 @@
 #include "engine/RedrawGate.h"
 #include "engine/Scene.h"
 #include "game/Game.h"
-#include "platform/Ads.h"
 #include "platform/Clock.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
@@ -25,6 +25,7 @@
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlVibration.h"
 #include "platform/sdl/SdlWindow.h"
+#include "services/PracticeAds.h"
 
 namespace krugl {
 namespace {
@@ -128,7 +129,8 @@ int RunDesktop(const Options& options) {
     audio.Open();
     SdlVibration vibration(log);
     SdlUrlOpener url(log);
-    NoAds ads;
+    // No adverts from strangers in a child's game: a practice round earns the rewards.
+    PracticeAds ads;
 
     std::string error;
     const std::string dataDir = options.dataDir.empty() ? Files::DefaultDir() : options.dataDir;
@@ -139,10 +141,12 @@ int RunDesktop(const Options& options) {
         return 1;
     }
     JsonLinesAnalytics analytics(*folder, log);
-    const Devices devices{&log, &clock, &audio, &vibration, &url, &ads, &analytics};
+    DesktopNotifications notifications(*folder, log, clock);
+    const Devices devices{&log, &clock, &audio, &vibration, &url, &ads, &analytics, &notifications};
     ReplayHeader header;
     header.seed = options.seed.value_or(SeedFromClock(clock));
     header.testMode = options.testMode;
+    header.ads = "practice";
     header.startTicks = clock.UtcTicks();
     header.utcOffsetMinutes = utcOffsetMinutes;
     std::unique_ptr<Game> game = Game::Boot(dataDir, header.seed, options.testMode, devices, &error);

@@ -10,11 +10,14 @@
 
 #include "app/Assets.h"
 #include "app/Json.h"
+#include "app/NotificationsJson.h"
 #include "app/StateJson.h"
 #include "engine/Scene.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tasks/MathManager.h"
+#include "ui/screens/BattleScreen.h"
+#include "ui/screens/PracticeRound.h"
 
 namespace krugl {
 namespace {
@@ -53,6 +56,20 @@ std::optional<HeadlessAds::Next> AdsKind(const std::string& word) {
     return std::nullopt;
 }
 
+constexpr std::pair<const char*, HeadlessAds::Interstitial> kInterstitialWords[] = {
+    {"interstitial-off", HeadlessAds::Interstitial::None},
+    {"interstitial-on", HeadlessAds::Interstitial::Shown},
+    {"interstitial-broken", HeadlessAds::Interstitial::Broken},
+};
+
+std::optional<HeadlessAds::Interstitial> InterstitialKind(const std::string& word) {
+    for (const auto& [name, kind] : kInterstitialWords)
+        if (word == name) return kind;
+    return std::nullopt;
+}
+
+constexpr const char* kPracticeWord = "practice";
+
 std::string AdsWord(HeadlessAds::Next next) {
     for (const auto& [name, kind] : kAdsWords)
         if (next == kind) return name;
@@ -81,7 +98,8 @@ HeadlessDriver::~HeadlessDriver() {
 bool HeadlessDriver::Boot() {
     if (options_.dataDir.empty()) return Fail("no folder for this run's data: give --data-dir");
     std::string error;
-    const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_, &ads_, &analytics_};
+    Ads* ads = options_.practiceAds ? static_cast<Ads*>(&practiceAds_) : &ads_;
+    const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_, ads, &analytics_, &notifications_};
     game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), options_.testMode, devices, &error);
     if (!game_) return Fail(error);
     const std::string missing = FindMissingAsset(*game_->CurrentScene(), assetDir_);
@@ -95,7 +113,7 @@ bool HeadlessDriver::StartRecording() {
     header.seed = options_.seed.value_or(1);
     header.testMode = options_.testMode;
     header.startTicks = clock_.UtcTicks();
-    header.ads = AdsWord(ads_.NextAdvert());
+    header.ads = options_.practiceAds ? kPracticeWord : AdsWord(ads_.NextAdvert());
     std::string error;
     recorder_ = ReplayRecorder::Open(options_.record, header, log_, &error);
     return recorder_ ? true : Fail(error);
@@ -164,6 +182,9 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
     } else if (verb == "events") {
         Reply(EventsJson());
         return true;
+    } else if (verb == "notifications") {
+        Reply(NotificationsJson(notifications_, clock_.UtcTicks()));
+        return true;
     } else if (verb == "screenshot") {
         if (!Screenshot(rest)) return false;
     } else if (verb == "restart" || verb == "crash") {
@@ -223,6 +244,11 @@ bool HeadlessDriver::Apply(const ReplayEvent& e) {
         }
         case ReplayEvent::Kind::Clock: clock_.Set(e.ticks); break;
         case ReplayEvent::Kind::Ads: {
+            if (options_.practiceAds) return false;
+            if (const auto interstitial = InterstitialKind(e.word)) {
+                ads_.SetInterstitial(*interstitial);
+                break;
+            }
             const auto next = AdsKind(e.word);
             if (!next) return false;
             ads_.SetNext(*next);
@@ -266,7 +292,8 @@ int HeadlessDriver::Play(const Replay& replay) {
     options_.seed = header.seed;
     options_.testMode = header.testMode;
     clock_ = ManualClock(header.startTicks, header.utcOffsetMinutes);
-    ads_.SetNext(*AdsKind(header.ads));
+    options_.practiceAds = header.ads == kPracticeWord;
+    if (!options_.practiceAds) ads_.SetNext(*AdsKind(header.ads));
     if (!Boot()) return 1;
     auto apply = [&](const std::vector<ReplayEvent>& events, long long frame) {
         for (const ReplayEvent& e : events)
@@ -320,12 +347,30 @@ bool HeadlessDriver::Click(const std::string& point) {
     return true;
 }
 
+struct HeadlessDriver::Pad {
+    std::string component;  // whose actions its keys press
+    std::string keyPrefix;  // its keys' names: prefix + "7", "Sign", "Clear", "Check"
+    long long answer = 0;
+    int maxDigits = 0;
+};
+
+HeadlessDriver::Pad HeadlessDriver::CurrentPad() const {
+    const Scene& scene = *game_->CurrentScene();
+    if (const auto* round = scene.Find<PracticeRound>(); round && round->Open())
+        return {"PracticeRound", PracticeRound::kPadPrefix, round->CorrectAnswer(), round->MaxDigits()};
+    if (const auto* math = scene.Find<MathManager>())
+        return {"MathManager", kPadName, math->correctAnswer, math->MaxDigits()};
+    return {};
+}
+
 bool HeadlessDriver::TypeDigits(const std::string& digits) {
     if (digits.empty()) return Fail("type: expected digits");
+    const Pad pad = CurrentPad();
+    if (pad.component.empty()) return Fail("type: there is no number pad in this scene");
     for (char c : digits) {
         if (c != '-' && (c < '0' || c > '9')) return Fail("type: not a digit: " + std::string(1, c));
         const int number = c == '-' ? MathManager::kSignButton : c - '0';
-        if (!Press("MathManager.EnterNumber(" + std::to_string(number) + ")")) return false;
+        if (!Press(pad.component + ".EnterNumber(" + std::to_string(number) + ")")) return false;
     }
     return true;
 }
@@ -340,12 +385,12 @@ bool HeadlessDriver::Answer(const std::string& rest) {
     if (which != "right" && which != "wrong") return Fail("answer: expected right or wrong");
     if (!extra.empty() || (!mode.empty() && mode != "mouse" && mode != "keys"))
         return Fail("answer: after right or wrong, expected mouse, keys or nothing");
-    const auto* math = game_->CurrentScene()->Find<MathManager>();
-    if (!math) return Fail("answer: there is no task to answer in this scene");
-    long long number = math->correctAnswer;
+    const Pad pad = CurrentPad();
+    if (pad.component.empty()) return Fail("answer: there is no task to answer in this scene");
+    long long number = pad.answer;
     if (which == "wrong") {
         number += 1;
-        if ((long long)std::to_string(std::llabs(number)).size() > math->MaxDigits()) number -= 2;
+        if ((long long)std::to_string(std::llabs(number)).size() > pad.maxDigits) number -= 2;
     }
     std::string keys = number < 0 ? "-" : "";
     keys += std::to_string(std::llabs(number));
@@ -356,12 +401,12 @@ bool HeadlessDriver::Answer(const std::string& rest) {
         return true;
     }
     if (mode == "mouse") {
-        if (!Tap("PadClear")) return false;
+        if (!Tap(pad.keyPrefix + "Clear")) return false;
         for (char c : keys)
-            if (!Tap(c == '-' ? std::string("PadSign") : "Pad" + std::string(1, c))) return false;
-        return Tap("PadCheck");
+            if (!Tap(pad.keyPrefix + (c == '-' ? std::string("Sign") : std::string(1, c)))) return false;
+        return Tap(pad.keyPrefix + "Check");
     }
-    return Press("MathManager.ClearAnswer") && TypeDigits(keys) && Press("MathManager.CheckAnswer");
+    return Press(pad.component + ".ClearAnswer") && TypeDigits(keys) && Press(pad.component + ".CheckAnswer");
 }
 
 // A tap on the middle of a named object, which must be the button there.
@@ -424,9 +469,14 @@ bool HeadlessDriver::SetPref(const std::string& rest) {
     return Apply(pref);
 }
 
+// "interstitial on" is the one word "interstitial-on".
 bool HeadlessDriver::SetAds(const std::string& next) {
-    if (!Apply(ReplayEvent::Of(ReplayEvent::Kind::Ads, next))) return Fail("ads: expected none, complete or fail");
-    return true;
+    if (options_.practiceAds) return Fail("ads: in this run the practice round and the tip card stand in for adverts");
+    std::string word = next;
+    if (word.starts_with("interstitial ")) word[word.find(' ')] = '-';
+    if (!InterstitialKind(word) && !AdsKind(word))
+        return Fail("ads: expected none, complete, fail or interstitial on, off, broken");
+    return Apply(ReplayEvent::Of(ReplayEvent::Kind::Ads, word));
 }
 
 // Faults the tests cannot make for real on every machine.

@@ -13,6 +13,8 @@
 #include "platform/headless/HeadlessAnalytics.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "services/PracticeAds.h"
+#include "platform/headless/HeadlessNotifications.h"
 
 namespace krugl {
 
@@ -51,6 +53,10 @@ private:
     bool Click(const std::string& point);
     bool Tap(const std::string& name);
     bool Look(const std::string& name);
+    struct Pad;
+    // The number pad that takes answers now: the practice round's while it
+    // is open, else the battle's.
+    Pad CurrentPad() const;
     bool TypeDigits(const std::string& digits);
     bool Answer(const std::string& which);
     bool SetPref(const std::string& rest);
@@ -75,7 +81,9 @@ private:
     RecordingVibration vibration_;
     RecordingUrlOpener url_;
     HeadlessAds ads_;
+    PracticeAds practiceAds_;  // in place of ads_ with --practice-ads
     HeadlessAnalytics analytics_;
+    HeadlessNotifications notifications_;
     std::unique_ptr<Game> game_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ReplayRecorder> recorder_;

@@ -29,6 +29,12 @@ constexpr EventName kEventNames[] = {
     {ReplayEvent::Kind::Restart, "restart"}, {ReplayEvent::Kind::Crash, "crash"},
 };
 
+bool AdsEventWord(const std::string& word) {
+    for (const char* known : {"none", "complete", "fail", "interstitial-on", "interstitial-off", "interstitial-broken"})
+        if (word == known) return true;
+    return false;
+}
+
 const char* NameOf(ReplayEvent::Kind kind) {
     for (const EventName& e : kEventNames)
         if (e.kind == kind) return e.word;
@@ -130,8 +136,8 @@ std::string ParseEvents(const std::vector<std::string>& words, std::size_t at, s
             }
             case ReplayEvent::Kind::Ads: {
                 auto w = next();
-                if (!w || (*w != "none" && *w != "complete" && *w != "fail"))
-                    return bad + ": expected none, complete or fail";
+                if (!w || !AdsEventWord(*w))
+                    return bad + ": expected none, complete, fail or interstitial-on, -off, -broken";
                 e.word = *w;
                 break;
             }
@@ -178,7 +184,8 @@ std::string ParseHeader(const std::string& line, ReplayHeader* header) {
     header->testMode = test == 1;
     if (!WholeNumber<std::int64_t>(v[2], 0, Clock::kMaxTicks, &header->startTicks)) return "bad start ticks";
     if (!WholeNumber(v[3], -14 * 60, 14 * 60, &header->utcOffsetMinutes)) return "bad utc-offset (minutes)";
-    if (v[4] != "none" && v[4] != "complete" && v[4] != "fail") return "ads= must be none, complete or fail";
+    if (v[4] != "none" && v[4] != "complete" && v[4] != "fail" && v[4] != "practice")
+        return "ads= must be none, complete, fail or practice";
     header->ads = v[4];
     return {};
 }

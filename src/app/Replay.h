@@ -44,7 +44,9 @@ struct ReplayHeader {
     bool testMode = false;
     std::int64_t startTicks = 0;  // the wall clock when the game boots
     int utcOffsetMinutes = 0;     // local time = UTC + this
-    std::string ads = "none";     // what adverts do at the start: none, complete, fail
+    // What adverts do at the start: none, complete, fail; practice: the
+    // desktop's practice round and tip card.
+    std::string ads = "none";
 };
 
 struct Replay {

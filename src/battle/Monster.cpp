@@ -12,6 +12,7 @@
 #include "battle/Player.h"
 #include "battle/WindowsForBattle.h"
 #include "engine/Scene.h"
+#include "services/AdsManager.h"
 #include "state/Counters.h"
 #include "tasks/MathManager.h"
 #include "ui/audio/AudioManager.h"
@@ -78,6 +79,8 @@ void Monster::ProcessHit() {
     MobHpBarUpdate();
     mathManager->MathTaskRightWorld();
     if (mobCurrentHP > 0) {
+        if (mobClass == kBoss && gameManager->data.latestStage >= 2 && !adLootShow)
+            if (AdsManager* ads = scene().Find<AdsManager>()) ads->AdLoot();
         ShakeCamera(0.2f);
         return;
     }

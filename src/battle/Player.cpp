@@ -13,6 +13,7 @@
 #include "economy/HeartsTimer.h"
 #include "engine/Scene.h"
 #include "engine/Screen.h"
+#include "services/NotificationsManager.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
@@ -321,7 +322,10 @@ void Player::CanHitAfterChance() {
 
 void Player::ShowEndWindow() {
     if (playerCurrentHP > 0 && !dead) {
-        scene().sequences().Start(this).Wait(kWinWait).Then([this] { windows->ShowSessionEnd(); });
+        scene().sequences().Start(this).Wait(kWinWait).Then([this] {
+            windows->ShowSessionEnd();
+            if (auto* reminders = scene().Find<NotificationsManager>()) reminders->CheckDebafNotTimeLeft();
+        });
         return;
     }
     scene().sequences().Start(this).Wait(kDeathWait).Then([this] { AfterDeath(); });
@@ -341,6 +345,7 @@ void Player::AfterDeath() {
         gameManager->HeartsActivating();
         Write(prefs, keys::PlayerDeathsCount, SaturatingAdd(deaths, 1));
         windows->ShowSessionEnd();
+        if (auto* reminders = scene().Find<NotificationsManager>()) reminders->DebafNotification();
     } else {
         Write(prefs, keys::PlayerDeathsCount, SaturatingAdd(deaths, 1));
         currentGameDeathsCount += 1;

@@ -6,6 +6,7 @@
 #include "battle/WindowsForBattle.h"
 #include "economy/HeartsTimer.h"
 #include "engine/Scene.h"
+#include "services/NotificationsManager.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 
@@ -51,6 +52,7 @@ void GameManager::DebafReset() {
     if (Player* player = scene().Find<Player>()) player->PlayerMaxHPCount();
     UpdateWindowsHP();
     if (WindowsForBattle* ui = scene().Find<WindowsForBattle>()) ui->RefreshMenu();
+    if (auto* reminders = scene().Find<NotificationsManager>()) reminders->DeleteDebafNotification();
 }
 
 // Sold only while the continue-chance window is open; the continue closes

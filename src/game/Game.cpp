@@ -24,6 +24,7 @@ Game::Game(Files files, FolderLock lock, std::uint64_t seed, bool testMode, cons
     services_.url = devices.url;
     services_.ads = devices.ads;
     services_.analytics = devices.analytics;
+    services_.notifications = devices.notifications;
     services_.notices = &notices_;
     scenes_ = std::make_unique<SceneManager>(services_, time_);
     scenes_->Register(kGameSceneName, [testMode](Scene& scene) { BuildGameScene(scene, testMode); });

@@ -21,6 +21,7 @@ class Vibration;
 class UrlOpener;
 class Ads;
 class Analytics;
+class Notifications;
 
 // What the runner (desktop window or headless driver) lends the game; it
 // outlives the game, also across a restart.
@@ -32,6 +33,7 @@ struct Devices {
     UrlOpener* url;
     Ads* ads = nullptr;
     Analytics* analytics = nullptr;
+    Notifications* notifications = nullptr;
 };
 
 // One run of the game on a data folder: its stores, random streams, time

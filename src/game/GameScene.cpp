@@ -20,7 +20,10 @@
 #include "economy/Shopping.h"
 #include "engine/Scene.h"
 #include "services/AdsManager.h"
+#include "services/AdsStartup.h"
 #include "services/FBManager.h"
+#include "services/InterstitialAdMob.h"
+#include "services/NotificationsManager.h"
 #include "services/RewardedAdMob.h"
 #include "state/SaveManager.h"
 #include "tasks/CampainNumbers.h"
@@ -43,6 +46,8 @@
 #include "ui/scenery/Worlds.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/FileNotice.h"
+#include "ui/screens/PracticeRound.h"
+#include "ui/screens/TipCard.h"
 #include "ui/story/CrooglAndLgoork.h"
 #include "ui/story/GameEvents.h"
 #include "ui/story/MotivationalPhrases.h"
@@ -65,11 +70,14 @@ namespace krugl {
 void BuildGameScene(Scene& scene, bool testMode) {
     BuildBattleScreen(scene);
     FileNotice::Build(scene);
+    PracticeRound::Build(scene);
+    TipCard::Build(scene);
     scene.Add<ResetStats>();
     scene.Add<GameSettings>().testActive = testMode;
     scene.Add<AudioManager>();
     scene.Add<SmoothNumbersUpdate>();
     scene.Add<FBManager>();
+    scene.Add<AdsStartup>();
     scene.Add<GlobalLightSettings>();
     scene.Add<Worlds>();
     scene.Add<ScreenResolution>();
@@ -95,7 +103,9 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<CrystalOffer>();
     scene.Add<Btn>();
     scene.Add<RewardedAdMob>();
+    scene.Add<InterstitialAdMob>();
     scene.Add<AdsManager>();
+    scene.Add<NotificationsManager>();
     scene.Add<LvlSelect>();
     scene.Add<GameEvents>();
     scene.Add<CrooglAndLgoork>();
@@ -109,6 +119,8 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<Sounds>();
     scene.Add<Weather>();
     scene.Add<FileNotice>();
+    scene.Add<PracticeRound>();
+    scene.Add<TipCard>();
 }
 
 }  // namespace krugl

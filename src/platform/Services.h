@@ -13,6 +13,7 @@ class UrlOpener;
 class Ads;
 class PlayerNotices;
 class Analytics;
+class Notifications;
 
 // Everything the game reaches the outside through, handed to every
 // component; there are no hidden globals.
@@ -29,6 +30,7 @@ struct Services {
     Ads* ads = nullptr;  // rewarded adverts
     PlayerNotices* notices = nullptr;  // file troubles the player is told of
     Analytics* analytics = nullptr;
+    Notifications* notifications = nullptr;  // reminders
 };
 
 }  // namespace krugl

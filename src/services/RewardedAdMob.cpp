@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "battle/GameManager.h"
+#include "battle/GameSettings.h"
 #include "economy/CampainBlocks.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
@@ -28,7 +29,7 @@
 namespace krugl {
 namespace {
 
-enum Reward { kDebafReset = 0, kContinue = 2, kDoubleCroogls = 3, kCampainBlock = 4 };
+enum Reward { kDebafReset = 0, kBossBonus = 1, kContinue = 2, kDoubleCroogls = 3, kCampainBlock = 4 };
 
 // Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
 std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
@@ -135,6 +136,8 @@ void RewardedAdMob::ShowRewardedAd(int whatReward) {
     rewarded_ = false;
     _rewardType = whatReward;
     Write(*services().prefs, keys::LastTimeAdWatched, DateTimeText(services().clock->LocalNow()));
+    if (GameSettings* settings = scene().Find<GameSettings>(); settings && settings->gameSessionStarted)
+        settings->Pause(GameSettings::kPauseAdvert);
     ads->ShowRewarded();
 }
 
@@ -160,6 +163,7 @@ void RewardedAdMob::OpenCloseNoAdWindowTime() { Flip(scene(), noAdWindowTime); }
 // A failed advert asks for the next one too, so that the player may try again.
 void RewardedAdMob::HandleAdClosed() {
     showing_ = false;
+    if (GameSettings* settings = scene().Find<GameSettings>()) settings->Resume(GameSettings::kPauseAdvert);
     if (!rewarded_) RequestRewardedAd();
 }
 
@@ -169,6 +173,10 @@ void RewardedAdMob::HandleUserEarnedReward() {
             if (GameManager* game = scene().Find<GameManager>()) game->DebafReset();
             Tell("ads_debaf_reset");
             break;
+        case kBossBonus:
+            if (auto* credits = scene().Find<AdsManager>()) credits->Reward();
+            RequestRewardedAd();
+            return;
         case kContinue:
             if (WindowsForBattle* ui = scene().Find<WindowsForBattle>()) ui->ContinueAfterDeath();
             Tell("ads_continue_lvl");

@@ -12,9 +12,10 @@ class SceneObject;
 // wants a reward, keeps a pause between two adverts, and hands out the
 // reward when the service reports it earned.
 //
-// Rewards: 0 lifts the death debuff, 2 continues the battle after a
-// death, 3 doubles the stage's croogls in the session end window, 4 counts
-// an advert for a campaign block and pays crystals.
+// Rewards: 0 lifts the death debuff, 1 pays a boss fight's advert bonus,
+// 2 continues the battle after a death, 3 doubles the stage's croogls in
+// the session end window, 4 counts an advert for a campaign block and pays
+// crystals. A battle that runs stands still while an advert shows.
 class RewardedAdMob final : public Component {
 public:
     static constexpr int kMinSecToWatchNextAd = 45;

@@ -101,7 +101,6 @@ void LvlSelect::BindActions() {
     Actions& actions = scene().actions();
     actions.AddWithInt("LvlSelect.SelectLvl",
                        BtnSound::Clicking(click, std::function<void(int)>([this](int stage) { SelectLvl(stage); })));
-    actions.Add("LvlSelect.GoNextLvl", BtnSound::Clicking(click, std::function<void()>([this] { GoNextLvl(); })));
     actions.Add("LvlSelect.GoFastRun", BtnSound::Clicking(click, std::function<void()>([this] { GoFastRun(); })));
 }
 

@@ -30,6 +30,8 @@ public:
     void GoNextLvl();
     void LoadGameScene();
     void GoFastRun();
+    // A stage is being started, or another load is already on its way.
+    bool Busy() const;
 
     void ReloadCurrenDifCampainLvlProgress();
     void ResetProgressUI();
@@ -82,8 +84,6 @@ private:
     bool LevelUpsOn() const;
     void StopFootSteps();
     void Refuse(const char* what, int value) const;
-    // A stage is being started, or another load is already on its way.
-    bool Busy() const;
 
     std::array<SceneObject*, kStageCount> lvlFaces_{};  // the opened look
     std::array<SceneObject*, kStageCount> lvlLocks_{};

@@ -90,7 +90,7 @@ void MathManager::BuildBaseNumbers() {
     }
 }
 
-void MathManager::MathTaskRightWorld() {
+bool MathManager::DrawTaskOfWorld() {
     const int world = Read(*services().prefs, keys::WorldNumber);
     const int stage = gameSettings->stageNumber;
     if (world == 1) {
@@ -101,8 +101,13 @@ void MathManager::MathTaskRightWorld() {
         WhatTaskZelenera(stage);
     } else {
         services().log->Debug("Нет такого Мира");
-        return;
+        return false;
     }
+    return true;
+}
+
+void MathManager::MathTaskRightWorld() {
+    if (!DrawTaskOfWorld()) return;
     if (damage) {
         damage->baseDamage = float(services().random->Range(4, 6));
         damage->countDamage = true;
@@ -129,9 +134,21 @@ std::string MathManager::DrawSign(const std::string& first, const std::string& s
     return services().random->Range(0, 2) == 0 ? first : second;
 }
 
+MathManager::PracticeTask MathManager::DrawPracticeTask() {
+    PracticeTask drawn{TaskText(), correctAnswer};
+    practice_ = &drawn;
+    DrawTaskOfWorld();
+    practice_ = nullptr;
+    return drawn;
+}
+
 void MathManager::ShowTask(const std::string& shown, const std::string& compact) {
-    if (task && task->text) task->text->text = shown;
     PlusMinusSymbolTask(compact);
+    if (practice_) {
+        *practice_ = {shown, resultPM};
+        return;
+    }
+    if (task && task->text) task->text->text = shown;
     correctAnswer = resultPM;
     TestAnswer();
 }

@@ -21,6 +21,11 @@ class SceneObject;
 // shows it: its keys rest dimmed and the empty answer box says why.
 class MathManager final : public Component {
 public:
+    struct PracticeTask {
+        std::string shown;
+        int answer = 0;
+    };
+
     static constexpr int kSignButton = 10;
     static constexpr int kPadDigits = 4;
 
@@ -29,6 +34,9 @@ public:
     void Update(float dt) override;
 
     void MathTaskRightWorld();
+    // A task of the current world, stage and difficulty, drawn as the
+    // battle's are, for a practice round; the battle's task stays as it is.
+    PracticeTask DrawPracticeTask();
     void EnterNumber(int number);
     void CheckAnswer();
     void ClearAnswer();
@@ -74,6 +82,8 @@ public:
 
 private:
     void BuildBaseNumbers();
+    // The current world's generator; false for a world without one.
+    bool DrawTaskOfWorld();
     void SetRanges(const int (&baseNumbers)[kDifficulties][kTiers], int tier, int world, int first);
     int DrawOperand();
     std::string DrawSign(const std::string& first, const std::string& second);
@@ -91,6 +101,7 @@ private:
     std::string _fullAnswer;
     bool _minus = false;
     int _buttonPressesCount = 0;
+    PracticeTask* practice_ = nullptr;  // where a task drawn for practice goes
 };
 
 }  // namespace krugl

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "platform/Log.h"
 #include "services/AdsManager.h"
+#include "services/NotificationsManager.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "ui/UIManager.h"
@@ -199,6 +200,7 @@ void Btn::BtnCSFRAnim(int animStage) {
         Write(prefs, keys::PlayerDeathsCount, SaturatingAdd(Read(prefs, keys::PlayerDeathsCount), 1));
         scene().Find<GameManager>()->HeartsActivating();
         scene().Find<UIManager>()->ShowOrCloseSessionEndWindow();
+        if (auto* reminders = scene().Find<NotificationsManager>()) reminders->DebafNotification();
     });
 }
 

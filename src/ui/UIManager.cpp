@@ -102,7 +102,6 @@ void UIManager::BindButtons() {
     using Act = std::function<void()>;
     using IntAct = std::function<void(int)>;
     const std::pair<const char*, Act> plain[] = {
-        {"UIManager.Again", [this] { Again(); }},
         {"UIManager.CloseContinueChance", [this] { CloseContinueChance(); }},
         {"GameManager.HeartsBuyMana", [this] { gameManager->HeartsBuyMana(); }},
     };

@@ -82,7 +82,6 @@ public:
     void ChanceToContinueAfterDeath();
     void CloseContinueChance();
     void GameContinues();
-    void Again();
     // Something may have opened the next stage: "Дальше" follows the end
     // window's own rules again while it is open.
     void ReopenNextStage();

@@ -6,6 +6,7 @@
 #include "battle/Player.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
+#include "services/NotificationsManager.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
@@ -112,6 +113,7 @@ void UIManager::CloseContinueChance() {
     gameSettings->Resume(GameSettings::kPauseDeath);
     gameManager->HeartsActivating();
     ShowOrCloseSessionEndWindow();
+    if (auto* reminders = scene().Find<NotificationsManager>()) reminders->DebafNotification();
 }
 
 // Only an open offer continues, so a reward that arrives twice acts once.
@@ -174,14 +176,6 @@ void UIManager::ShowFirstAnswerHint() {
     if (!hint) return;
     hint->active = true;
     if (hint->animator) hint->animator->Play("Show");
-}
-
-// The same stage again, or another FastRun.
-void UIManager::Again() {
-    LvlSelect* lvlSelect = scene().Find<LvlSelect>();
-    if (lvlSelect == nullptr) return;
-    if (gameSettings->gameType == 1) lvlSelect->GoFastRun();
-    else lvlSelect->LoadGameScene();
 }
 
 }  // namespace krugl

@@ -29,7 +29,7 @@ TEST(Battle, APerfectBotPlaysStageZeroToThePortal) {
                                     kStorySeen + "state\n" + Repeat("answer right\nwait 1\n", 18) +
                                         "wait 15\n"
                                         "state\n"
-                                        "press UIManager.Again\n"
+                                        "press InterstitialAdMob.ShowInterstititalAd(0)\n"
                                         "wait 5\n"
                                         "state\n"
                                         "restart\n"

@@ -67,7 +67,7 @@ TEST_P(KillTest, ProgressNeverFallsBelowTheLastConfirmedSave) {
         }
         ASSERT_EQ(game.Send("background"), "ok");
         confirmed = Read(game);
-        game.SendOnly(stage + "press UIManager.Again\n" + stage);
+        game.SendOnly(stage + "press InterstitialAdMob.ShowInterstititalAd(0)\n" + stage);
         usleep(delay(random));
         game.Kill();
     }

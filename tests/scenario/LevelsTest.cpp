@@ -31,8 +31,8 @@ std::string Buy(const std::string& stat) { return "press PlayerLevels." + stat +
 TEST(Levels, CrooglsFromPlayBuyLevelsAtTheTablePricesUpToTheFireSpell) {
     TempDir dir;
     const std::string script =
-        kStoryBeforeTutorial + PlayStage(18) + "press LvlSelect.GoNextLvl\n" + PlayStage(22) +
-        "press LvlSelect.GoNextLvl\n"
+        kStoryBeforeTutorial + PlayStage(18) + "press InterstitialAdMob.ShowInterstititalAd(1)\n" + PlayStage(22) +
+        "press InterstitialAdMob.ShowInterstititalAd(1)\n"
         "wait 5\n"
         "look TutorialMonologueText1\n"
         "look SpellButton2\n"

@@ -22,7 +22,7 @@ TEST(StageFlow, AWinOpensTheNextStageAndAReplayKeepsTheBestScore) {
                                                     "press UIManager.ShowOrCloseCampain\n"
                                                     "state\n"
                                                     "press UIManager.ShowOrCloseCampain\n"
-                                                    "press UIManager.Again\n" +
+                                                    "press InterstitialAdMob.ShowInterstititalAd(0)\n" +
                                                     PlayStage(3) +
                                                     "state\n"
                                                     "press UIManager.ShowOrCloseCampain\n"
@@ -61,8 +61,8 @@ TEST(StageFlow, AWinOpensTheNextStageAndAReplayKeepsTheBestScore) {
 TEST(StageFlow, ADoubleTapOnTheNextStageButtonAddsOneAndTheNightFalls) {
     TempDir dir;
     const DriverRun run = RunDriver(dir.Path(), kStorySeen + "state\n" + PlayStage(0) +
-                                                    "press LvlSelect.GoNextLvl\n"
-                                                    "press LvlSelect.GoNextLvl\n"
+                                                    "press InterstitialAdMob.ShowInterstititalAd(1)\n"
+                                                    "press InterstitialAdMob.ShowInterstititalAd(1)\n"
                                                     "wait 1\n"
                                                     "state\n");
     ASSERT_EQ(run.exitCode, 0) << run.lines.back();

@@ -25,7 +25,7 @@ TEST(StoryScenario, ANewPlayerMeetsTheStoryOnTheWayThroughTheFirstStages) {
                                                     "wait 4\n"
                                                     "answer right\n"
                                                     "wait 15\n"
-                                                    "press LvlSelect.GoNextLvl\n"
+                                                    "press InterstitialAdMob.ShowInterstititalAd(1)\n"
                                                     "wait 2\n"
                                                     "state\nprefs\n" +
                                                     kCloseMonologue + "wait 1\nstate\n");

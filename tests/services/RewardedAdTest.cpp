@@ -99,7 +99,7 @@ TEST(RewardedAd, TheDebuffRewardLiftsThePenaltyAndUnknownRewardsGiveNothing) {
     GameManager& game = kit.Get<GameManager>();
     game.data.debaf = 0.5f;
     const int croogls = game.data.croogls;
-    kit.Adverts().ShowRewardedAd(1);
+    kit.Adverts().ShowRewardedAd(7);
     kit.Frames(1);
     EXPECT_TRUE(kit.log.Contains("Нет такой награды"));
     EXPECT_EQ(game.data.debaf, 0.5f);

@@ -20,4 +20,21 @@ void HeadlessAds::ShowRewarded() {
 
 std::vector<AdEvent> HeadlessAds::TakeEvents() { return std::exchange(events_, {}); }
 
+void HeadlessAds::RequestInterstitial(const std::string&) { interstitialRequested_ = true; }
+
+bool HeadlessAds::InterstitialLoaded() const {
+    return interstitialRequested_ && interstitial_ != Interstitial::None;
+}
+
+bool HeadlessAds::ShowInterstitial() {
+    if (!InterstitialLoaded()) return false;
+    interstitialRequested_ = false;
+    if (interstitial_ == Interstitial::Broken) return false;
+    ++interstitialShows_;
+    interstitialClosed_ = true;
+    return true;
+}
+
+bool HeadlessAds::TakeInterstitialClosed() { return std::exchange(interstitialClosed_, false); }
+
 }  // namespace krugl

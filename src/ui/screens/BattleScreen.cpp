@@ -11,6 +11,7 @@
 #include "ui/screens/AdNotices.h"
 #include "ui/screens/BattlePanels.h"
 #include "ui/screens/BattleWindows.h"
+#include "ui/screens/BossOffer.h"
 #include "ui/screens/BuffOverview.h"
 #include "ui/screens/MenuWindow.h"
 #include "ui/screens/NameWindow.h"
@@ -18,6 +19,7 @@
 #include "ui/screens/StageMapWindow.h"
 #include "ui/screens/TableWindows.h"
 #include "ui/story/StoryPanels.h"
+#include "ui/widgets/NumberPad.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
 
@@ -32,51 +34,12 @@ constexpr Color kLogLineColours[] = {
     Color::Rgb(150, 220, 255), Color::Rgb(170, 240, 150),
 };
 
-// The pad: five columns, three rows; a key spans `span` columns.
-struct PadKey {
-    const char* name;
-    const char* label;  // drawn text, or empty when an icon is drawn
-    const char* icon;
-    const char* action;
-    const char* key;  // keyboard key
-    Color face;
-    int row, column, span;
-};
-
-constexpr PadKey kPad[] = {
-    {"Pad1", "1", "", "MathManager.EnterNumber(1)", "1", style::kDigit, 0, 0, 1},
-    {"Pad2", "2", "", "MathManager.EnterNumber(2)", "2", style::kDigit, 0, 1, 1},
-    {"Pad3", "3", "", "MathManager.EnterNumber(3)", "3", style::kDigit, 0, 2, 1},
-    {"Pad4", "4", "", "MathManager.EnterNumber(4)", "4", style::kDigit, 0, 3, 1},
-    {"Pad5", "5", "", "MathManager.EnterNumber(5)", "5", style::kDigit, 0, 4, 1},
-    {"Pad6", "6", "", "MathManager.EnterNumber(6)", "6", style::kDigit, 1, 0, 1},
-    {"Pad7", "7", "", "MathManager.EnterNumber(7)", "7", style::kDigit, 1, 1, 1},
-    {"Pad8", "8", "", "MathManager.EnterNumber(8)", "8", style::kDigit, 1, 2, 1},
-    {"Pad9", "9", "", "MathManager.EnterNumber(9)", "9", style::kDigit, 1, 3, 1},
-    {"Pad0", "0", "", "MathManager.EnterNumber(0)", "0", style::kDigit, 1, 4, 1},
-    {"PadSign", "", "icon_sign.svg", "MathManager.EnterNumber(10)", "-", style::kSign, 2, 0, 1},
-    {"PadClear", "", "icon_clear.svg", "MathManager.ClearAnswer", "Backspace", style::kClear, 2, 1, 1},
-    {"PadCheck", "", "icon_check.svg", "MathManager.CheckAnswer", "Return", style::kCheck, 2, 2, 3},
-};
-
-constexpr float kPadLeft = 12, kPadTop = 728;
-constexpr float kKeyWidth = 96, kKeyHeight = 68, kKeyGap = 9, kRowGap = 8;
+constexpr PadLayout kBattlePad{{12, 728}, 96, 68, 9, 8, 40, 46, kHudZ};
 
 void BuildPad(Scene& scene) {
     SceneObject& pad = scene.CreateObject(kPadName);
     pad.space = Space::Screen;
-    for (const PadKey& k : kPad) {
-        const float width = k.span * kKeyWidth + (k.span - 1) * kKeyGap;
-        const Vec2 centre{kPadLeft + k.column * (kKeyWidth + kKeyGap) + width / 2,
-                          kPadTop + k.row * (kKeyHeight + kRowGap) + kKeyHeight / 2};
-        SceneObject& button = MakeButton(scene, k.name, centre, {width, kKeyHeight}, k.face, k.action, k.key,
-                                         kHudZ, &pad);
-        if (*k.label)
-            MakeText(scene, std::string(k.name) + "Label", k.label, {0, -2}, {width, kKeyHeight}, 40,
-                     style::kInk, kHudZ + 1, &button);
-        else
-            MakeIcon(scene, std::string(k.name) + "Icon", k.icon, {0, 0}, 46, kHudZ + 1, &button);
-    }
+    BuildNumberPad(scene, pad, "Pad", "MathManager.", kBattlePad);
 }
 
 void BuildHud(Scene& scene) {
@@ -184,6 +147,7 @@ void BuildBattleScreen(Scene& scene) {
     BuildPad(scene);
     BuildTestPanel(scene);
     BuildBattlePanels(scene);
+    BuildBossOffer(scene);
     BuildBattleWindows(scene);
     BuildStageMapWindow(scene);
     BuildStoryPanels(scene);

@@ -15,7 +15,8 @@ namespace {
 constexpr int kContinuePrice = 5;
 
 // While the death's weakness lasts, the window counts it down and offers
-// to lift it for crystals; otherwise a plain line parts the window.
+// to lift it for crystals or for an advert; otherwise a plain line parts
+// the window.
 SceneObject& BuildDebuffOffer(Scene& scene, SceneObject& panel) {
     SceneObject& offer = scene.CreateObject(kBuyHeartsBtn0, &panel);
     offer.space = Space::Screen;
@@ -26,10 +27,19 @@ SceneObject& BuildDebuffOffer(Scene& scene, SceneObject& panel) {
         .text->bold = false;
     MakeText(scene, kDebafTimerEndWin, "", {140, -26}, {90, 30}, style::kTextSmall, style::kClearDark, kWindowZ + 2,
              &offer);
-    SceneObject& buy = MakeCaptionButton(scene, kDebafBuyButton, "Снять за 10", {0, 22}, {280, 56}, style::kSign,
+    SceneObject& buy = MakeCaptionButton(scene, kDebafBuyButton, "Снять за 10", {-104, 22}, {196, 56}, style::kSign,
                                          "GameManager.HeartsBuyMana", "", offer);
-    scene.FindObject(CaptionName(kDebafBuyButton))->transform.position.x = -12;
-    MakeIcon(scene, "DebafBuyIcon", "icon_crystal.svg", {110, 0}, 28, kWindowZ + 3, &buy);
+    SceneObject& buyCaption = *scene.FindObject(CaptionName(kDebafBuyButton));
+    buyCaption.transform.position.x = -14;
+    buyCaption.text->fontSize = 24;
+    buyCaption.text->box.x = 150;
+    buyCaption.text->shrinkToFit = true;
+    MakeIcon(scene, "DebafBuyIcon", "icon_crystal.svg", {74, 0}, 26, kWindowZ + 3, &buy);
+    MakeCaptionButton(scene, kDebafAdButton, "За рекламу", {104, 22}, {196, 56}, style::kDigit,
+                      "RewardedAdMob.ShowRewardedAd(0)", "", offer);
+    Text& advertCaption = *scene.FindObject(CaptionName(kDebafAdButton))->text;
+    advertCaption.fontSize = 24;
+    advertCaption.shrinkToFit = true;
     SceneObject& line = MakePanel(scene, kSepLineEnd, {0, 0}, {360, 4}, style::kLocked, 2, kWindowZ + 2, &panel);
     line.active = false;
     return offer;
@@ -90,14 +100,14 @@ void BuildEndWindow(Scene& scene) {
     scene.FindObject(kSepLineEnd)->transform.position.y = 96;
     // Enter presses the next stage, or the replay while the next is shut:
     // of two buttons with one key the later made is on top.
-    MakeCaptionButton(scene, kAgainButton, "Ещё раз", {-140, 276}, {150, 60}, style::kDigit, "UIManager.Again",
-                      "Return", panel);
+    MakeCaptionButton(scene, kAgainButton, "Ещё раз", {-140, 276}, {150, 60}, style::kDigit,
+                      "InterstitialAdMob.ShowInterstititalAd(0)", "Return", panel);
     MakeCaptionButton(scene, kMapButton, "Карта", {15, 276}, {140, 60}, style::kSign, "UIManager.ShowOrCloseCampain",
                       "", panel);
     MakeCaptionButton(scene, "MenuButton", "Меню", {160, 276}, {120, 60}, style::kPaper,
                       "UIManager.ShowOrCloseMenuWindow", "Escape", panel);
-    MakeCaptionButton(scene, kNextButton, "Дальше", {0, 200}, {300, 64}, style::kCheck, "LvlSelect.GoNextLvl",
-                      "Return", panel);
+    MakeCaptionButton(scene, kNextButton, "Дальше", {0, 200}, {300, 64}, style::kCheck,
+                      "InterstitialAdMob.ShowInterstititalAd(1)", "Return", panel);
 }
 
 void BuildContinueWindow(Scene& scene) {

@@ -16,6 +16,7 @@ inline constexpr const char* kMapButton = "MapButton";
 inline constexpr const char* kBuyHeartsBtn0 = "BuyHeartsBtn0";
 inline constexpr const char* kDebafTimerEndWin = "DebafTimerEndWin";
 inline constexpr const char* kDebafBuyButton = "DebafBuyButton";
+inline constexpr const char* kDebafAdButton = "DebafAdButton";
 inline constexpr const char* kSepLineEnd = "SepLineEnd";
 inline constexpr const char* kDoubleCrooglsButton = "DoubleCrooglsButton";
 inline constexpr const char* kContinueAdButton = "ContinueAdButton";

@@ -64,21 +64,28 @@ void BuildCharacterCard(Scene& scene, SceneObject& panel) {
 }
 
 // While the death's weakness lasts, the menu counts it down under the
-// card and offers to lift it for crystals.
+// card and offers to lift it for crystals or for an advert.
 void BuildDebuffOffer(Scene& scene, SceneObject& panel) {
     SceneObject& offer = scene.CreateObject(kBuyHeartsBtn1, &panel);
     offer.space = Space::Screen;
     offer.transform.position = {0, -42};
     offer.active = false;
-    MakeText(scene, "DebafCaptionMenuWin", "Пройдёт через", {-135, 0}, {190, 30}, style::kTextSmall, style::kInk, kZ,
-             &offer, Align::Left)
-        .text->bold = false;
-    MakeText(scene, kDebafTimerMenuWin, "", {-10, 0}, {70, 30}, style::kTextSmall, style::kClearDark, kZ, &offer,
-             Align::Left);
-    SceneObject& buy = MakeCaptionButton(scene, "DebafBuyButtonMenu", "Снять за 10", {120, 0}, {220, 50},
+    MakeIcon(scene, "DebafTimerIconMenu", "icon_timer.svg", {-212, 0}, 28, kZ, &offer);
+    MakeText(scene, kDebafTimerMenuWin, "", {-164, 0}, {64, 30}, style::kTextSmall, style::kClearDark, kZ, &offer);
+    SceneObject& buy = MakeCaptionButton(scene, "DebafBuyButtonMenu", "Снять за 10", {-38, 0}, {172, 50},
                                          style::kSign, "GameManager.HeartsBuyMana", "", offer, kZ);
-    scene.FindObject(CaptionName("DebafBuyButtonMenu"))->transform.position.x = -14;
-    MakeIcon(scene, "DebafBuyIconMenu", "icon_crystal.svg", {90, 0}, 26, kZ + 2, &buy);
+    Text& buyCaption = *scene.FindObject(CaptionName("DebafBuyButtonMenu"))->text;
+    scene.FindObject(CaptionName("DebafBuyButtonMenu"))->transform.position.x = -16;
+    buyCaption.fontSize = 22;
+    buyCaption.box.x = 132;
+    buyCaption.shrinkToFit = true;
+    MakeIcon(scene, "DebafBuyIconMenu", "icon_crystal.svg", {64, 0}, 24, kZ + 2, &buy);
+    SceneObject& advert = MakeCaptionButton(scene, kDebafAdButtonMenu, "За рекламу", {140, 0}, {172, 50},
+                                            style::kDigit, "RewardedAdMob.ShowRewardedAd(0)", "", offer, kZ);
+    Text& advertCaption = *scene.FindObject(CaptionName(kDebafAdButtonMenu))->text;
+    advertCaption.fontSize = 22;
+    advertCaption.shrinkToFit = true;
+    advert.shape->radius = 22;
 }
 
 void BuildMenuButtons(Scene& scene, SceneObject& panel) {

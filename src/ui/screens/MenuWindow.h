@@ -18,6 +18,7 @@ inline constexpr const char* kDebafText = "DebafText";
 inline constexpr const char* kMenuPortrait = "MenuPortrait";
 inline constexpr const char* kBuyHeartsBtn1 = "BuyHeartsBtn1";
 inline constexpr const char* kDebafTimerMenuWin = "DebafTimerMenuWin";
+inline constexpr const char* kDebafAdButtonMenu = "DebafAdButtonMenu";
 inline constexpr const char* kCharacterMarker = "CharacterMarker";
 inline constexpr const char* kScrollsMarker = "ScrollsMarker";
 inline constexpr const char* kShopMarker = "ShopMarker";
