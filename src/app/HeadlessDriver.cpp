@@ -503,6 +503,7 @@ std::string HeadlessDriver::StateJson() const {
     JsonObject state;
     state.Add("scene", scene.Name()).Add("frame", (long long)game_->time().frameCount);
     state.Add("time", game_->time().time).Add("loadPending", game_->scenes().LoadPending());
+    state.Add("audioPaused", audio_.Paused());
     AddGameState(scene, state);
     state.AddRaw("log", LogJson(8));
     return state.Str();

@@ -32,6 +32,7 @@
 #include "tasks/MathManager.h"
 #include "tasks/NotMainGameStaff.h"
 #include "ui/Btn.h"
+#include "ui/OptionsToggles.h"
 #include "ui/SmoothNumbersUpdate.h"
 #include "ui/UIAppearEffect.h"
 #include "ui/UIManager.h"
@@ -63,6 +64,9 @@ namespace krugl {
 //    read the potions a timer may just have ended;
 //  - the debuff timer before the player, who sizes his hit points by a
 //    debuff the timer may just have lifted;
+//  - the stored options after the progress reset, which gives a new
+//    record its options, and before the light phase, which moves on only
+//    when day and night is on;
 //  - the light phase before the world choice, which colours the monster's
 //    name by it, and the world choice before the battle start, which
 //    reads the world;
@@ -75,6 +79,7 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<ResetStats>();
     scene.Add<GameSettings>().testActive = testMode;
     scene.Add<AudioManager>();
+    scene.Add<OptionsToggles>();
     scene.Add<SmoothNumbersUpdate>();
     scene.Add<FBManager>();
     scene.Add<AdsStartup>();

@@ -16,6 +16,7 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "tasks/LvlSelect.h"
+#include "ui/OptionsToggles.h"
 #include "ui/WindowNames.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/audio/BtnSound.h"
@@ -48,8 +49,6 @@ void UIManager::Awake() {
     monster = scene().Find<Monster>();
     for (int i = 0; i < 3; ++i) heartIcons[i] = scene().FindObject(HeartName(i));
     FindWindows();
-    // The light phase moves on at this load's start when the option is on.
-    gameSettings->dayNightEnabled = gameManager->data.dayNight == 1;
 }
 
 void UIManager::FindWindows() {
@@ -309,6 +308,7 @@ void UIManager::ShowOrCloseScrollWindow() {
 void UIManager::ShowOrCloseOptions() {
     if (CloseIfOpen(kOptions)) return;
     OpenWindowAndStopInGameActivity(kOptions);
+    if (OptionsToggles* toggles = scene().Find<OptionsToggles>()) toggles->OptionsTogglesUpdate();
     Highlight(5);
     ClearMarkerOnOpen(3, keys::OptionsWin);
 }

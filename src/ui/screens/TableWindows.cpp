@@ -6,6 +6,7 @@
 #include "ui/WindowNames.h"
 #include "ui/screens/BonusWindow.h"
 #include "ui/screens/InventoryWindow.h"
+#include "ui/screens/OptionsWindow.h"
 #include "ui/screens/ShopPotions.h"
 #include "ui/story/ScrollTexts.h"
 #include "ui/widgets/Style.h"
@@ -124,12 +125,6 @@ void BuildScrolls(Scene& scene) {
     BuildScrollPage(scene, panel);
 }
 
-void BuildOptions(Scene& scene) {
-    SceneObject& panel = MakeTableWindow(scene, kOptionsWindow, "Опции", kTableSize, "UIManager.ShowOrCloseOptions");
-    MakeIcon(scene, "OptionsIcon", "icon_gear.svg", {0, -120}, 160, kZ, &panel);
-    Note(scene, "OptionsNote", "Здесь настраивают звук,\nмузыку, погоду и смену\nдня и ночи.", {0, 40}, panel);
-}
-
 void BuildShop(Scene& scene) {
     SceneObject& panel = MakeTableWindow(scene, kShopWindow, "Лавка", kTableSize, "UIManager.ShowOrCloseShop");
     MakeIcon(scene, "ShopIcon", "icon_shop.svg", {-166, -236}, 110, kZ, &panel);
@@ -206,7 +201,7 @@ void BuildTableWindows(Scene& scene) {
     BuildCharacterSheet(scene);
     BuildInventoryWindow(scene);
     BuildScrolls(scene);
-    BuildOptions(scene);
+    BuildOptionsWindow(scene);
     BuildShop(scene);
     BuildWorldSelection(scene);
     BuildBonusWindow(scene);
