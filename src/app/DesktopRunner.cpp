@@ -142,7 +142,9 @@ int RunDesktop(const Options& options) {
     }
     JsonLinesAnalytics analytics(*folder, log);
     DesktopNotifications notifications(*folder, log, clock);
-    const Devices devices{&log, &clock, &audio, &vibration, &url, &ads, &analytics, &notifications};
+    const std::optional<Files> assets = Files::OpenToRead(assetDir);
+    Devices devices{&log, &clock, &audio, &vibration, &url, &ads, &analytics, &notifications};
+    devices.assets = assets ? &*assets : nullptr;
     ReplayHeader header;
     header.seed = options.seed.value_or(SeedFromClock(clock));
     header.testMode = options.testMode;

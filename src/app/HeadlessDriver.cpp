@@ -81,7 +81,10 @@ std::string AdsWord(HeadlessAds::Next next) {
 // Without --data-dir a run plays in a folder of its own, never in the
 // player's save folder, and leaves nothing behind.
 HeadlessDriver::HeadlessDriver(Options options, std::ostream& out)
-    : options_(std::move(options)), assetDir_(ResolveAssetDir(options_.assetDir)), out_(out) {
+    : options_(std::move(options)),
+      assetDir_(ResolveAssetDir(options_.assetDir)),
+      assets_(Files::OpenToRead(assetDir_)),
+      out_(out) {
     if (!options_.dataDir.empty()) return;
     std::error_code error;
     std::string pattern = (std::filesystem::temp_directory_path(error) / "krugl-run-XXXXXX").string();
@@ -99,7 +102,8 @@ bool HeadlessDriver::Boot() {
     if (options_.dataDir.empty()) return Fail("no folder for this run's data: give --data-dir");
     std::string error;
     Ads* ads = options_.practiceAds ? static_cast<Ads*>(&practiceAds_) : &ads_;
-    const Devices devices{&log_, &clock_, &audio_, &vibration_, &url_, ads, &analytics_, &notifications_};
+    Devices devices{&log_, &clock_, &audio_, &vibration_, &url_, ads, &analytics_, &notifications_};
+    devices.assets = assets_ ? &*assets_ : nullptr;
     game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), options_.testMode, devices, &error);
     if (!game_) return Fail(error);
     const std::string missing = FindMissingAsset(*game_->CurrentScene(), assetDir_);
@@ -184,6 +188,9 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         return true;
     } else if (verb == "notifications") {
         Reply(NotificationsJson(notifications_, clock_.UtcTicks()));
+        return true;
+    } else if (verb == "urls") {
+        Reply(UrlsJson());
         return true;
     } else if (verb == "screenshot") {
         if (!Screenshot(rest)) return false;
@@ -531,6 +538,15 @@ std::string HeadlessDriver::EventsJson() const {
     for (const HeadlessAnalytics::Event& e : analytics_.Events()) {
         if (out.size() > 1) out += ",";
         out += AnalyticsEventJson(e.name, e.parameters);
+    }
+    return out + "]";
+}
+
+std::string HeadlessDriver::UrlsJson() const {
+    std::string out = "[";
+    for (const std::string& url : url_.Urls()) {
+        if (out.size() > 1) out += ",";
+        out += JsonString(url);
     }
     return out + "]";
 }

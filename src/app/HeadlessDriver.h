@@ -1,6 +1,7 @@
 #pragma once
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Options.h"
@@ -68,12 +69,14 @@ private:
     std::string PrefsJson() const;
     std::string LogJson(std::size_t last) const;
     std::string EventsJson() const;
+    std::string UrlsJson() const;
     void Reply(const std::string& line);
     bool Fail(const std::string& message);
 
     Options options_;
     std::string ownDataDir_;  // made for this run, removed at its end
     std::string assetDir_;
+    std::optional<Files> assets_;
     std::ostream& out_;
     Log log_;
     ManualClock clock_;

@@ -22,7 +22,7 @@ public:
     // Why the battle stands still. Each closer lifts its own reason only,
     // so a window closed over a monologue or a death leaves that pause on.
     enum PauseReason : unsigned { kPauseWindow = 1, kPauseMonologue = 2, kPauseDeath = 4, kPauseReview = 8, kPauseNotice = 16,
-                               kPauseAdvert = 32 };
+                               kPauseAdvert = 32, kPauseHelp = 64 };
     void Pause(PauseReason reason);
     void Resume(PauseReason reason);
     void ResumeAll();

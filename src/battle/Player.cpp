@@ -17,6 +17,7 @@
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/Btn.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/scenery/BattleWorld.h"
 #include "ui/screens/BattlePanels.h"
@@ -129,9 +130,8 @@ void Player::FadeIn(float dt) {
         gameEvents->StartPlayerMonologueAfterHeAppears(gameSettings->stageNumber);
         return;
     }
-    // The review prompt is not in the game yet: the player walks on, and
-    // the prompt stays due for when it comes.
-    PlayerFirstSteps();
+    if (Btn* btn = scene().Find<Btn>()) btn->ShowReviewPrompt();
+    else PlayerFirstSteps();
 }
 
 void Player::PlayerFirstSteps() {

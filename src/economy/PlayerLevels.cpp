@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "battle/GameManager.h"
-#include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "battle/RandomManager.h"
 #include "battle/WindowsForBattle.h"
@@ -65,9 +64,6 @@ bool PlayerLevels::FirstPressThisFrame() { return press_.First(scene().time().fr
 
 void PlayerLevels::Start() {
     ScrollsStatus();
-    const GameSettings* settings = scene().Find<GameSettings>();
-    for (const char* button : {kTestCrooglsButton, kTestCrystalsButton})
-        Show(scene().FindObject(button), settings && settings->testActive);
 }
 
 // Without hit points left a level of vitality is not sold.

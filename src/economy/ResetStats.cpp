@@ -1,13 +1,17 @@
 #include "economy/ResetStats.h"
 
+#include <iterator>
+
 #include "battle/GameManager.h"
 #include "battle/GameSettings.h"
 #include "battle/Player.h"
 #include "battle/WindowsForBattle.h"
+#include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
+#include "ui/screens/OptionsWindow.h"
 
 namespace krugl {
 void ResetStats::Awake() {
@@ -17,6 +21,7 @@ void ResetStats::Awake() {
     player = scene().Find<Player>();
     Actions& actions = scene().actions();
     actions.Add("ResetStats.startReset", [this] { startReset(); });
+    Show(scene().FindObject(kOptionsTestButtons), gameSettings->testActive);
     if (!gameSettings->testActive) return;
     actions.Add("ResetStats.AddCroogls", [this] { AddCroogls(); });
     actions.Add("ResetStats.AddCrystals", [this] { AddCrystals(); });
@@ -60,25 +65,30 @@ void ResetStats::SetStartValues() {
     d.campainLvlsUp = 1;
 }
 
-// The first-launch flag outlives the wipe: without it the next launch
-// would start the first battle again instead of opening the menu. A new
-// record needs no day/night correction: marking it done keeps the
-// player's first "off" from being switched on again at the next launch.
 // A record that could not be read is no wish to start over: the stage
-// wins and the story in the store stay.
+// wins and the story in the store stay. A new record needs no day/night
+// correction: marking it done keeps the player's first "off" from being
+// switched on again at the next launch.
 void ResetStats::Reset() {
     SetStartValues();
     saveManager->Save();
     gameSettings->SetSessionSettings();
+    if (saveManager->lastLoad() != SaveManager::LoadResult::Lost) ClearProgress();
+    Write(*services().prefs, keys::ResetDayNight, 1);
+}
+
+// All of the player's progress in the store, and nothing of the game's
+// own: the first-launch flag (without it the next launch would start the
+// first battle again instead of opening the menu) and the family's answer
+// to the review prompt, which is about the game, not the player.
+void ResetStats::ClearProgress() {
     Prefs& prefs = *services().prefs;
-    if (saveManager->lastLoad() == SaveManager::LoadResult::Lost) {
-        Write(prefs, keys::ResetDayNight, 1);
-        return;
-    }
-    const bool launched = Read(prefs, keys::FirstGameStart) == 1;
+    const IntKey* kept[] = {&keys::FirstGameStart, &keys::ReviewPassed};
+    int values[std::size(kept)];
+    for (std::size_t i = 0; i < std::size(kept); ++i) values[i] = Read(prefs, *kept[i]);
     prefs.DeleteAll();
-    if (launched) Write(prefs, keys::FirstGameStart, 1);
-    Write(prefs, keys::ResetDayNight, 1);
+    for (std::size_t i = 0; i < std::size(kept); ++i)
+        if (values[i] != 0) Write(prefs, *kept[i], values[i]);
 }
 
 void ResetStats::startReset() {

@@ -26,6 +26,7 @@ public:
 
 private:
     void SetStartValues();
+    void ClearProgress();
 
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;

@@ -16,6 +16,7 @@ Game::Game(Files files, FolderLock lock, std::uint64_t seed, bool testMode, cons
     services_.log = devices.log;
     services_.prefs = &prefs_;
     services_.files = &files_;
+    services_.assets = devices.assets;
     services_.clock = devices.clock;
     services_.random = &random_;
     services_.visualRandom = &visualRandom_;

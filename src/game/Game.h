@@ -34,6 +34,7 @@ struct Devices {
     Ads* ads = nullptr;
     Analytics* analytics = nullptr;
     Notifications* notifications = nullptr;
+    const Files* assets = nullptr;
 };
 
 // One run of the game on a data folder: its stores, random streams, time

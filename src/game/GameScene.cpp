@@ -25,6 +25,7 @@
 #include "services/InterstitialAdMob.h"
 #include "services/NotificationsManager.h"
 #include "services/RewardedAdMob.h"
+#include "services/rManager.h"
 #include "state/SaveManager.h"
 #include "tasks/CampainNumbers.h"
 #include "tasks/DifficultyBtns.h"
@@ -32,6 +33,8 @@
 #include "tasks/MathManager.h"
 #include "tasks/NotMainGameStaff.h"
 #include "ui/Btn.h"
+#include "ui/Links.h"
+#include "ui/Mau.h"
 #include "ui/OptionsToggles.h"
 #include "ui/SmoothNumbersUpdate.h"
 #include "ui/UIAppearEffect.h"
@@ -47,7 +50,10 @@
 #include "ui/scenery/Worlds.h"
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/FileNotice.h"
+#include "ui/screens/HiddenCats.h"
 #include "ui/screens/PracticeRound.h"
+#include "ui/screens/ResetConfirm.h"
+#include "ui/screens/ReviewPrompt.h"
 #include "ui/screens/TipCard.h"
 #include "ui/story/CrooglAndLgoork.h"
 #include "ui/story/GameEvents.h"
@@ -76,6 +82,9 @@ void BuildGameScene(Scene& scene, bool testMode) {
     FileNotice::Build(scene);
     PracticeRound::Build(scene);
     TipCard::Build(scene);
+    ResetConfirm::Build(scene);
+    BuildReviewPrompt(scene);
+    BuildHiddenCats(scene);
     scene.Add<ResetStats>();
     scene.Add<GameSettings>().testActive = testMode;
     scene.Add<AudioManager>();
@@ -107,6 +116,9 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<Shopping>();
     scene.Add<CrystalOffer>();
     scene.Add<Btn>();
+    scene.Add<Mau>();
+    scene.Add<Links>();
+    scene.Add<rManager>();
     scene.Add<RewardedAdMob>();
     scene.Add<InterstitialAdMob>();
     scene.Add<AdsManager>();
@@ -126,6 +138,7 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<FileNotice>();
     scene.Add<PracticeRound>();
     scene.Add<TipCard>();
+    scene.Add<ResetConfirm>();
 }
 
 }  // namespace krugl

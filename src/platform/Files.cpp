@@ -81,6 +81,12 @@ std::optional<Files> Files::Open(const std::string& dir, std::string* error) {
     return std::nullopt;
 }
 
+std::optional<Files> Files::OpenToRead(const std::string& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return std::nullopt;
+    return Files(dir);
+}
+
 namespace {
 
 // $VARIABLE/krugl when it is an absolute path, else $HOME/<inHome>/krugl,

@@ -21,6 +21,9 @@ public:
     // Creates the folder if needed. On failure returns nothing and sets
     // `error` to one line that names the folder and the reason.
     static std::optional<Files> Open(const std::string& dir, std::string* error);
+    // A folder only read from (the shipped assets, maybe installed read
+    // only): nothing is created; nothing when it is not a folder.
+    static std::optional<Files> OpenToRead(const std::string& dir);
 
     // The folder used when no --data-dir is given: $XDG_DATA_HOME/krugl,
     // else $HOME/.local/share/krugl, else "krugl-data" in the working

@@ -21,6 +21,7 @@ struct Services {
     Log* log = nullptr;
     Prefs* prefs = nullptr;
     Files* files = nullptr;
+    const Files* assets = nullptr;  // the shipped files, read only
     Clock* clock = nullptr;
     Random* random = nullptr;        // what the game draws
     Random* visualRandom = nullptr;  // effects only

@@ -1,5 +1,6 @@
 #include "tasks/LvlSelect.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -25,7 +26,6 @@ constexpr const char* kGameScene = "Game";
 constexpr const char* kFootSteps = "Шаги трава";
 constexpr float kLoadDelay = 0.1f;
 constexpr int kOpeningScore = 80;
-constexpr int kFastRunLevel = 15;
 // The older layout kept the second world's stages 6 positions further on.
 constexpr int kOldLayoutShift = 6;
 
@@ -332,8 +332,23 @@ void LvlSelect::CountCampainProgress() {
     CampainProgressCount = 0;
     for (int i = 0; i < kStageCount; ++i)
         for (int d = 0; d < keys::kDifficultyCount; ++d) CampainProgressCount += PointsOf(StageScore(d, i));
-    const float percent = std::nearbyint(float(CampainProgressCount) / float(kMaxPoints) * 100.0f);
-    SetText(progressText_, "Общий прогресс " + std::to_string(int(percent)) + "%");
+    SetText(progressText_, "Общий прогресс " + std::to_string(CampainProgressPercent()) + "%");
+}
+
+int LvlSelect::CampainProgressPercent() const {
+    return int(std::nearbyint(float(CampainProgressCount) / float(kMaxPoints) * 100.0f));
+}
+
+int LvlSelect::StageStars(int stage) const {
+    int stars = 0;
+    for (int d = 0; d < keys::kDifficultyCount; ++d) stars = std::max(stars, PointsOf(StageScore(d, stage)));
+    return stars;
+}
+
+bool LvlSelect::StagePassed(int stage) const {
+    for (int d = 0; d < keys::kDifficultyCount; ++d)
+        if (StageWins(d, stage) > 0) return true;
+    return false;
 }
 
 int LvlSelect::StageScore(int difficulty, int stage) const {

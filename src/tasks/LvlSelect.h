@@ -21,6 +21,8 @@ class LvlSelect final : public Component {
 public:
     static constexpr int kStageCount = 36;
     static constexpr int kWorldStages = kStageCount / 2;
+    // FastRun opens at this character level.
+    static constexpr int kFastRunLevel = 15;
 
     void Start() override;
 
@@ -41,6 +43,12 @@ public:
     void ResetLvlProgressBars();
     void SetCampainLvlsUpUI();
     void CountCampainProgress();
+    // The last count as a whole percentage.
+    int CampainProgressPercent() const;
+    // A map stage's stars, 0 to 3, by its best score over the difficulties.
+    int StageStars(int stage) const;
+    // Won at least once on some difficulty.
+    bool StagePassed(int stage) const;
     void SetCampaiLvlUpBuffs();
     // The stage's button clickable, in its opened look; nothing for a
     // stage outside the map or one that waits for a campaign block.

@@ -59,6 +59,7 @@ void Btn::BindActions() {
     actions.AddWithInt(kAboutOpenAction, BtnSound::Clicking(click, IntAct([this](int page) { BtnAboutOpen(page); })));
     actions.AddWithInt(kAboutCloseAction, BtnSound::Clicking(click, IntAct([this](int page) { BtnAboutClose(page); })));
     actions.Add(kBuffOverviewAction, BtnSound::Clicking(click, std::function<void()>([this] { BtnBaffDebaff(); })));
+    BindReviewActions();
 }
 
 SceneObject* Btn::AboutPage(int windowNumber) {
@@ -67,17 +68,25 @@ SceneObject* Btn::AboutPage(int windowNumber) {
     return nullptr;
 }
 
-// Opening again while the page leaves keeps it.
+// Opening again while the page leaves keeps it. A page read in the battle
+// holds the monster back.
 void Btn::BtnAboutOpen(int windowNumber) {
     SceneObject* page = AboutPage(windowNumber);
-    if (page == nullptr) return;
+    if (page == nullptr || !aboutPress_.First(scene().time().frameCount)) return;
     if (auto closing = aboutClosing_.find(windowNumber); closing != aboutClosing_.end()) {
         scene().sequences().Stop(closing->second);
         aboutClosing_.erase(closing);
     }
     Show(page, true);
     PlayOnPanel(scene(), page->name, "Show");
+    scene().Find<GameSettings>()->Pause(GameSettings::kPauseHelp);
     if (windowNumber == kCampainAboutPage) RewardFirstCampainRead();
+}
+
+bool Btn::AnyAboutPageOpen() const {
+    for (int n : AboutPageNumbers())
+        if (const SceneObject* page = scene().FindObject(AboutPageName(n)); page && page->active) return true;
+    return false;
 }
 
 // The key turns to "seen" before the credit, so that no second press can
@@ -97,6 +106,7 @@ void Btn::BtnAboutClose(int windowNumber) {
     aboutClosing_[windowNumber] = scene().sequences().Start(this).Wait(kAboutExit).Then([this, page, windowNumber] {
         Show(page, false);
         aboutClosing_.erase(windowNumber);
+        if (!AnyAboutPageOpen()) scene().Find<GameSettings>()->Resume(GameSettings::kPauseHelp);
     }).Id();
 }
 

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/Component.h"
+#include "engine/OncePerFrame.h"
 
 namespace krugl {
 
@@ -9,7 +10,8 @@ class SceneObject;
 
 // Handlers of the small screens beside the window table: the help pages,
 // the overview of the potions and the debuff with its indicator buttons,
-// and the scene at the player's first death.
+// the scene at the player's first death, and the review prompt with the
+// pause screen after it.
 class Btn final : public Component {
 public:
     static constexpr int kReplicas = 5;
@@ -32,18 +34,41 @@ public:
     // potions. An open overview follows too.
     void RefreshBuffIndicators();
 
+    // The review prompt. Each reward is credited once per prompt, and
+    // every way out of it leads back to the battle.
+    void ShowReviewPrompt();
+    void BtnReviewStart(int start);
+    void BtnReviewGood(int good);
+    void BtnReviewBad(int bad);
+    void BtnContinueGame();
+    void BtnAnalyticsReviewScore(int score);
+
 private:
     void BindActions();
+    void BindReviewActions();
+    void SetReviewInt(const char* name, int value);
+    void ShowReviewStep();
+    void ReviewEnds(float after, bool pauseScreen);
+    void GoFightAfterReview();
     SceneObject* AboutPage(int windowNumber);
     void RewardFirstCampainRead();
+    bool AnyAboutPageOpen() const;
     void ShowReplica(int n);
     bool DebafActive() const;
     bool AnyPotionRuns() const;
     void FillBuffOverview();
 
     std::map<int, int> aboutClosing_;  // by page, the sequence that hides it
+    OncePerFrame aboutPress_;
     int replica_ = 0;  // the replica whose button is waited for
     bool overviewClosing_ = false;
+
+    struct ReviewProgress {
+        bool liked = false;       // the yes is credited
+        bool ending = false;      // the way back to the battle is under way
+        bool continuing = false;  // the pause screen's button was pressed
+    } review_;
+    OncePerFrame reviewPress_, continuePress_;
 };
 
 }  // namespace krugl

@@ -9,9 +9,11 @@
 #include "platform/Audio.h"
 #include "platform/Random.h"
 #include "state/SaveManager.h"
+#include "tasks/LvlSelect.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/scenery/BattleWorld.h"
 #include "ui/scenery/GlobalLightSettings.h"
+#include "ui/screens/StageMapWindow.h"
 
 namespace krugl {
 namespace {
@@ -26,12 +28,16 @@ void OptionsToggles::Awake() {
     audio = scene().Find<AudioManager>();
     light = scene().Find<GlobalLightSettings>();
     save = scene().Find<SaveManager>();
+    lvlSelect = scene().Find<LvlSelect>();
     weather = scene().FindOptional(kWeather);
 }
 
 void OptionsToggles::Start() {
     CheckGameOptions();
     for (int i = 0; i < kOptionSwitches; ++i) scene().actions().Add(kOptionSwitchActions[i], [this, i] { Tap(i); });
+    scene().actions().Add(kCampainToggleAction, [this] {
+        if (campainPress_.First(scene().time().frameCount)) SetCampain(!campainOn_);
+    });
 }
 
 void OptionsToggles::CheckGameOptions() {
@@ -53,6 +59,19 @@ void OptionsToggles::OptionsTogglesUpdate() {
     togglesUpdated = false;
     for (int i = 0; i < kOptionSwitches; ++i) Set(i, flags[i] != 0);
     togglesUpdated = true;
+}
+
+void OptionsToggles::CampainToggleUpdate() {
+    togglesUpdated = false;
+    SetCampain(gameManager->data.campainLvlsUp != 0);
+    togglesUpdated = true;
+}
+
+void OptionsToggles::SetCampain(bool on) {
+    if (scene().FindOptional(kCampainToggle)) ShowSwitch(scene(), kCampainToggle, on);
+    if (campainOn_ == on) return;
+    campainOn_ = on;
+    ToggleCampainLvlsUp();
 }
 
 void OptionsToggles::Tap(int i) {
@@ -109,6 +128,16 @@ void OptionsToggles::ToggleWeather() {
     gameManager->data.weather = on;
     if (weather) weather->active = on && !settings->gameSessionStarted;
     Click(on);
+    save->Save();
+}
+
+void OptionsToggles::ToggleCampainLvlsUp() {
+    gameManager->data.campainLvlsUp = campainOn_;
+    if (lvlSelect) {
+        lvlSelect->ResetLvlProgressBars();
+        lvlSelect->SetCampainLvlsUpUI();
+    }
+    Click(campainOn_);
     save->Save();
 }
 

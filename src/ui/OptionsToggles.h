@@ -9,6 +9,7 @@ class AudioManager;
 class GameManager;
 class GameSettings;
 class GlobalLightSettings;
+class LvlSelect;
 class SaveManager;
 class SceneObject;
 
@@ -32,6 +33,11 @@ public:
     void ToggleMusic();
     void ToggleWeather();
 
+    // The campaign maps' switch of the stage level-ups, set from the
+    // record as a map opens, silently.
+    void CampainToggleUpdate();
+    void ToggleCampainLvlsUp();
+
     bool On(int i) const { return on_[i]; }
     // False while the switches are set from the record: no sound then.
     bool togglesUpdated = true;
@@ -42,14 +48,18 @@ private:
     // Turning a switch fires its handler; setting it as it is does not.
     void Set(int i, bool on);
     void Click(bool on);
+    void SetCampain(bool on);
 
     bool on_[kOptionSwitches] = {true, true, true, true};
+    bool campainOn_ = true;
     OncePerFrame press_;
+    OncePerFrame campainPress_;
     GameManager* gameManager = nullptr;
     GameSettings* settings = nullptr;
     AudioManager* audio = nullptr;
     GlobalLightSettings* light = nullptr;
     SaveManager* save = nullptr;
+    LvlSelect* lvlSelect = nullptr;
     SceneObject* weather = nullptr;
 };
 

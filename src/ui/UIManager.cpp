@@ -85,6 +85,7 @@ void UIManager::Start() {
     ShowComboButton();
     BindButtons();
     BindWindowButtons();
+    BindPanelButtons();
     // Enter in the name field confirms the name typed, as its button does.
     if (nameInput_ && nameInput_->input)
         nameInput_->input->onSubmit = [this](const std::string&) { SetName(); };
@@ -347,6 +348,7 @@ void UIManager::ShowOrCloseCampain() {
     OpenWindowAndStopInGameActivity(window);
     Highlight(0);
     DrawMap();
+    if (auto* toggles = scene().Find<OptionsToggles>()) toggles->CampainToggleUpdate();
 }
 
 // The campaign's about page waits to be read once the first block is

@@ -3,6 +3,8 @@
 
 #include "battle/WindowsForBattle.h"
 #include "engine/Component.h"
+#include "engine/OncePerFrame.h"
+#include "ui/screens/MenuPanels.h"
 
 namespace krugl {
 
@@ -119,6 +121,16 @@ public:
     void NoMannaGoToShop();
     void NotificationCrooglsForCry();
 
+    // The menu's panels: each button opens its panel, or closes it.
+    void CampainAnim();
+    void FastRunAnim();
+    void MygAnim();
+    void UberAnim();
+    // Every panel shut at once, without sliding.
+    void ResAni();
+    // The campaign panel's button: the panels shut, the map opens.
+    void CampainPanelToMap();
+
     // Texts of the HUD and the windows.
     void updateParameters();
     void updateParametersMenu();
@@ -155,6 +167,7 @@ public:
     SceneObject* crooglsInMenuText = nullptr;
     SceneObject* playerHPWinDefeatText = nullptr;
     SceneObject* heartIcons[3] = {};
+    MenuAnimator uiAnimator;
 
 private:
     void BindButtons();
@@ -178,6 +191,12 @@ private:
     bool ApplyTypedName();
     void SetSex(int sex);
     void ShowSexChoice();
+    void BindPanelButtons();
+    void TogglePanel(int panel);
+    void OnPanelOpening(int panel);
+    void WriteCampainPanel();
+    void WriteFastRunPanel();
+    void WriteAchievements();
 
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;
@@ -187,6 +206,8 @@ private:
     SceneObject* menuBackground_ = nullptr;
     SceneObject* nameInput_ = nullptr;      // the entry field
     SceneObject* nameInputText_ = nullptr;  // what it shows
+    OncePerFrame panelPress_[kMenuPanels];
+    int panelReset_[kMenuPanels] = {-1, -1, -1, -1};  // the pending timed reset of each
 };
 
 }  // namespace krugl

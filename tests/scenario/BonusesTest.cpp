@@ -8,11 +8,12 @@
 
 namespace {
 
-// From the character sheet in the first battle: the testers' crystals,
-// the shop, and its way to the permanent bonuses.
+// From the options in the first battle: the testers' crystals, the shop,
+// and its way to the permanent bonuses.
 const std::string kBonusWindow = kStorySeen +
                                  "wait 3\n"
                                  "key Escape\n"
+                                 "press UIManager.ShowOrCloseOptions\n"
                                  "frames 1\n"
                                  "press ResetStats.AddCrystals\n"
                                  "frames 1\n"

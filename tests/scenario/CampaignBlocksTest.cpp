@@ -72,10 +72,11 @@ public:
         game_.Send("press UIManager.ShowOrCloseCampain");
         game_.Send("frames 1");
     }
-    // In a battle: the character sheet opens on Escape.
+    // In a battle: the character sheet opens on Escape, the options from
+    // its bar.
     bool AddTestCroogls() {
         game_.Send("key Escape");
-        const bool added = Tap("TestCrooglsButton");
+        const bool added = Tap("BottomBtn5") && Tap("TestCrooglsButton");
         game_.Send("key Escape");
         return added;
     }

@@ -47,7 +47,10 @@ TEST(Levels, CrooglsFromPlayBuyLevelsAtTheTablePricesUpToTheFireSpell) {
         "tap NoCrooglsNoticeClose\n"
         "frames 1\n"
         "look NoCrooglsNotice\n"
+        "press UIManager.ShowOrCloseOptions\n"
+        "frames 1\n"
         "press ResetStats.AddCroogls\n"
+        "press UIManager.ShowOrCloseCharacterWindow\n"
         "frames 1\n"
         // A double tap: two presses in one frame buy one level.
         "press PlayerLevels.IntPlus\n"
@@ -111,6 +114,7 @@ TEST(Levels, ABoughtScrollStaysReadableAfterARestart) {
     const DriverRun run = RunDriver(dir.Path(), kStorySeen +
                                                     "wait 3\n"
                                                     "key Escape\n"
+                                                    "press UIManager.ShowOrCloseOptions\n"
                                                     "frames 1\n"
                                                     "press ResetStats.AddCroogls\n"
                                                     "press UIManager.ShowOrCloseMenuWindow\n"

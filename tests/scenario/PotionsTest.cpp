@@ -13,9 +13,12 @@ namespace {
 const std::string kLevelTen = kStorySeen +
                               "wait 3\n"
                               "key Escape\n"
+                              "press UIManager.ShowOrCloseOptions\n"
                               "frames 1\n"
                               "press ResetStats.AddCroogls\n"
-                              "press ResetStats.AddCrystals\n" +
+                              "press ResetStats.AddCrystals\n"
+                              "press UIManager.ShowOrCloseCharacterWindow\n"
+                              "frames 1\n" +
                               Repeat("press PlayerLevels.IntPlus\nframes 1\n", 9) +
                               "press UIManager.ShowOrCloseShop\n"
                               "frames 1\n";

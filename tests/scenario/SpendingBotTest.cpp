@@ -64,7 +64,11 @@ public:
 
     // Buys levels with test croogls until the level is `level`.
     void BuyUpTo(int level) {
-        if (Number(State(), "croogls") < 1000) Tap("TestCrooglsButton");
+        if (Number(State(), "croogls") < 1000) {
+            Tap("BottomBtn5");
+            Tap("TestCrooglsButton");
+            Tap("BottomBtn1");
+        }
         while (Level() < level && BuyOne()) {}
     }
 

@@ -5,6 +5,7 @@
 #include "engine/Scene.h"
 #include "ui/WindowNames.h"
 #include "ui/screens/BuffOverview.h"
+#include "ui/screens/MenuPanels.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/widgets/WindowFrame.h"
@@ -115,6 +116,7 @@ void BuildMenuWindow(Scene& scene) {
     BuildCharacterCard(scene, panel);
     BuildDebuffOffer(scene, panel);
     BuildMenuButtons(scene, panel);
+    BuildMenuPanels(scene, panel);
 }
 
 // Behind the windows opened from the menu, where no battle runs.

@@ -7,6 +7,7 @@
 #include "ui/WindowNames.h"
 #include "ui/screens/BlocksPanel.h"
 #include "ui/screens/CampainPanel.h"
+#include "ui/screens/OptionsWindow.h"
 #include "ui/screens/TierRows.h"
 #include "ui/scenery/WorldNames.h"
 #include "ui/widgets/Style.h"
@@ -144,6 +145,13 @@ void BuildHeader(Scene& scene, SceneObject& panel) {
     }
 }
 
+// Beside the progress, small enough for its row.
+void BuildCampainToggle(Scene& scene, SceneObject& panel, int z) {
+    MakeText(scene, "campainToggleCaption", "Рост этапов", {98, 292}, {124, 24}, 17, style::kInk, z, &panel)
+        .text->shrinkToFit = true;
+    MakeSwitch(scene, kCampainToggle, {206, 292}, kCampainToggleAction, z, panel).transform.scale = {0.6f, 0.6f};
+}
+
 // The path's own buttons first: the rewards (or, while they are open, the
 // way back to the path), the world's difficulty and the help; below them
 // the FastRun with its difficulty, and the progress.
@@ -170,8 +178,9 @@ void BuildFooter(Scene& scene, SceneObject& panel) {
     MakeText(scene, kFastRunNote, "Откроется на 15 уровне", {-58, 432}, {276, 18}, 14, style::kClearDark, z,
              &panel)
         .text->bold = false;
-    MakeText(scene, kCampainProgressText, "Общий прогресс 0%", {0, 292}, {440, 24}, 20, style::kInk, z,
+    MakeText(scene, kCampainProgressText, "Общий прогресс 0%", {-104, 292}, {264, 24}, 20, style::kInk, z,
              &panel);
+    BuildCampainToggle(scene, panel, z);
 }
 
 void BuildRewardsPanel(Scene& scene, SceneObject& panel) {

@@ -14,6 +14,9 @@ inline constexpr const char* kFastRunButton = "FastRunButton";
 inline constexpr const char* kFastRunDiffBtn = "FastRunDiffBtn";
 inline constexpr const char* kFastRunNote = "FastRunNote";
 inline constexpr const char* kMapTitle = "MapTitle";
+// The switch of the stages' level-ups (their bars and buffs).
+inline constexpr const char* kCampainToggle = "campainToggle";
+inline constexpr const char* kCampainToggleAction = "OptionsToggles.ToggleCampainLvlsUp";
 // The footer's rewards button and, in its place while the rewards are
 // open, the way back to the path; the help.
 inline constexpr const char* kMapRewardsButton = "MapRewardsButton";

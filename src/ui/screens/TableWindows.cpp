@@ -52,12 +52,6 @@ constexpr const char* kStatisticCaptions[] = {"Собрано круглов", "
                                               "Побеждено боссов", "Нанесено урона", "Получено урона",
                                               "Комбо-ударов"};
 
-// Shown in test mode only.
-void TestButton(Scene& scene, const char* name, const char* caption, Vec2 at, const char* action, SceneObject& panel) {
-    MakeCaptionButton(scene, name, caption, at, {120, 40}, style::kDigit, action, "", panel, kZ).active = false;
-    scene.FindObject(CaptionName(name))->text->fontSize = style::kTextSmall;
-}
-
 void BuildCharacterSheet(Scene& scene) {
     SceneObject& panel = MakeTableWindow(scene, kCharacterWindow, "Герой", kTableSize,
                                          "UIManager.ShowOrCloseCharacterWindow");
@@ -80,8 +74,6 @@ void BuildCharacterSheet(Scene& scene) {
              &panel);
     for (int i = 0; i < 7; ++i)
         Row(scene, CharStatName(i), kStatisticCaptions[i], 76.0f + 36 * i, panel);
-    TestButton(scene, kTestCrooglsButton, "+5000", {176, 322}, "ResetStats.AddCroogls", panel);
-    TestButton(scene, kTestCrystalsButton, "+500 кри", {52, 322}, "ResetStats.AddCrystals", panel);
 }
 
 constexpr float kScrollRowsTop = -262;

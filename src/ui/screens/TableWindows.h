@@ -17,9 +17,6 @@ inline constexpr const char* kCharPortrait = "CharPortrait";
 inline constexpr const char* kStatsMarker = "StatsMarker";
 // The stat's "+" of the character sheet, vitality, intelligence, luck.
 inline std::string CharPlusName(int stat) { return "CharPlus" + std::to_string(stat); }
-// The testers' shortcut to croogls, shown in test mode only.
-inline constexpr const char* kTestCrooglsButton = "TestCrooglsButton";
-inline constexpr const char* kTestCrystalsButton = "TestCrystalsButton";
 inline constexpr const char* kScrollsCrooglsText = "ScrollsCrooglsText";
 inline constexpr const char* kScrollList = "ScrollList";
 inline std::string ScrollBuyBtnName(int scroll) { return "ScrollBuy" + std::to_string(scroll); }
