@@ -24,7 +24,8 @@ const char* UsageText() {
            "             [--always-draw]\n"
            "       krugl --headless [--data-dir DIR] [--seed N] [--script FILE] [--record FILE]\n"
            "                        [--quit-after-frames N] [--test-mode] [--practice-ads]\n"
-           "       krugl --headless --replay FILE [--data-dir DIR]\n";
+           "       krugl --headless --replay FILE [--data-dir DIR]\n"
+           "       krugl --report FILE.html [--data-dir DIR]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -52,6 +53,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             o.record = value();
         } else if (arg == "--replay" && hasValue && argv[i + 1][0] != '\0') {
             o.replay = value();
+        } else if (arg == "--report" && hasValue && argv[i + 1][0] != '\0') {
+            o.report = value();
         } else if (arg == "--assets" && hasValue) {
             o.assetDir = value();
         } else if (arg == "--seed" && hasValue && ParseDigits(argv[i + 1], &n)) {
@@ -73,6 +76,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     if (!o.replay.empty() && (!o.headless || o.seed || o.testMode || o.practiceAds || !o.script.empty() || !o.record.empty() ||
                               o.quitAfterFrames >= 0)) {
         *error = "--replay goes with --headless and takes its seed, test mode, adverts and inputs from its file";
+        return std::nullopt;
+    }
+    if (!o.report.empty() && (o.headless || o.seed || o.testMode || o.alwaysDraw || !o.script.empty() ||
+                              !o.record.empty() || o.quitAfterFrames >= 0)) {
+        *error = "--report goes only with --data-dir: it writes the report and exits";
         return std::nullopt;
     }
     return o;

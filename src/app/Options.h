@@ -21,6 +21,8 @@ struct Options {
     // Desktop: draws and presents every frame, also one that looks as the
     // last (to measure what skipping them saves).
     bool alwaysDraw = false;
+    // Writes the parents' report of the data folder to this file and exits.
+    std::string report;
     bool help = false;
 };
 

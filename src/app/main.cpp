@@ -6,7 +6,9 @@
 #include "app/DesktopRunner.h"
 #include "app/HeadlessDriver.h"
 #include "app/Options.h"
+#include "app/Report.h"
 #include "app/Replay.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -35,6 +37,17 @@ int PlayReplay(const krugl::Options& options) {
     return driver.Play(*replay);
 }
 
+// The parents' report of the data folder, then exit: no window, no game.
+int ReportAndExit(const krugl::Options& options) {
+    std::string error;
+    if (!krugl::WriteReport(options.dataDir, options.report, krugl::SystemClock().UtcTicks(), &error)) {
+        std::fprintf(stderr, "krugl: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n%s\n", options.report.c_str(), krugl::CsvPathBeside(options.report).c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +61,7 @@ int main(int argc, char** argv) {
         std::fputs(krugl::UsageText(), stdout);
         return 0;
     }
+    if (!options->report.empty()) return ReportAndExit(*options);
     if (!options->headless) return krugl::RunDesktop(*options);
     if (!options->replay.empty()) return PlayReplay(*options);
 

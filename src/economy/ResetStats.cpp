@@ -8,6 +8,7 @@
 #include "battle/WindowsForBattle.h"
 #include "engine/ObjectEdits.h"
 #include "engine/Scene.h"
+#include "platform/AnswerHistory.h"
 #include "state/Counters.h"
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
@@ -80,7 +81,8 @@ void ResetStats::Reset() {
 // All of the player's progress in the store, and nothing of the game's
 // own: the first-launch flag (without it the next launch would start the
 // first battle again instead of opening the menu) and the family's answer
-// to the review prompt, which is about the game, not the player.
+// to the review prompt, which is about the game, not the player. The
+// answers the parents' report is made of go with the progress.
 void ResetStats::ClearProgress() {
     Prefs& prefs = *services().prefs;
     const IntKey* kept[] = {&keys::FirstGameStart, &keys::ReviewPassed};
@@ -89,6 +91,7 @@ void ResetStats::ClearProgress() {
     prefs.DeleteAll();
     for (std::size_t i = 0; i < std::size(kept); ++i)
         if (values[i] != 0) Write(prefs, *kept[i], values[i]);
+    if (services().answers) services().answers->Clear();
 }
 
 void ResetStats::startReset() {

@@ -11,6 +11,7 @@ Game::Game(Files files, FolderLock lock, std::uint64_t seed, bool testMode, cons
     : files_(std::move(files)),
       lock_(std::move(lock)),
       prefs_(files_.PathOf("prefs.sqlite"), *devices.log, &notices_),
+      answers_(files_.PathOf("answers.sqlite"), *devices.log, &notices_),
       random_(seed),
       visualRandom_(seed ^ 0x9E3779B97F4A7C15ull) {
     services_.log = devices.log;
@@ -27,6 +28,7 @@ Game::Game(Files files, FolderLock lock, std::uint64_t seed, bool testMode, cons
     services_.analytics = devices.analytics;
     services_.notifications = devices.notifications;
     services_.notices = &notices_;
+    services_.answers = &answers_;
     scenes_ = std::make_unique<SceneManager>(services_, time_);
     scenes_->Register(kGameSceneName, [testMode](Scene& scene) { BuildGameScene(scene, testMode); });
 }

@@ -10,6 +10,7 @@
 #include "platform/PlayerNotices.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "platform/SqliteAnswerHistory.h"
 #include "platform/SqlitePrefs.h"
 
 namespace krugl {
@@ -60,6 +61,8 @@ public:
     Time& time() { return time_; }
     const Files& files() const { return files_; }
     const PlayerNotices& notices() const { return notices_; }
+    // Every checked answer; the progress reset clears it.
+    AnswerHistory& answers() { return answers_; }
 
 private:
     Game(Files files, FolderLock lock, std::uint64_t seed, bool testMode, const Devices& devices);
@@ -68,6 +71,7 @@ private:
     FolderLock lock_;
     PlayerNotices notices_;
     SqlitePrefs prefs_;
+    SqliteAnswerHistory answers_;
     Random random_;
     Random visualRandom_;
     Services services_;

@@ -14,6 +14,7 @@ class Ads;
 class PlayerNotices;
 class Analytics;
 class Notifications;
+class AnswerHistory;
 
 // Everything the game reaches the outside through, handed to every
 // component; there are no hidden globals.
@@ -32,6 +33,7 @@ struct Services {
     PlayerNotices* notices = nullptr;  // file troubles the player is told of
     Analytics* analytics = nullptr;
     Notifications* notifications = nullptr;  // reminders
+    AnswerHistory* answers = nullptr;  // every checked answer, for the parents
 };
 
 }  // namespace krugl

@@ -145,6 +145,8 @@ inline const IntKey FirstNameChangeOpen{"FirstNameChangeOpen"};
 inline const IntKey FirstNameChangeClose{"FirstNameChangeClose"};
 inline const IntKey FirstAnswerScreamer{"First_answer_screamer"};
 inline const IntKey ShowCombo{"ShowCombo"};
+// 1: after the second wrong answer the task panel works the task step by step.
+inline const IntKey HelpAfterMistakes{"HelpAfterMistakes", 1};
 inline const IntKey FirstTimeSpellActivating{"First_time_Spell_Activating"};
 IntKey SpellType(int n);
 IntKey Mau(int n);

@@ -17,6 +17,7 @@
 #include "platform/Random.h"
 #include "state/PrefKeys.h"
 #include "tasks/NotMainGameStaff.h"
+#include "tasks/TaskSteps.h"
 #include "ui/audio/AudioManager.h"
 #include "ui/screens/BattlePanels.h"
 #include "ui/screens/BattleScreen.h"
@@ -149,8 +150,11 @@ void MathManager::ShowTask(const std::string& shown, const std::string& compact)
         return;
     }
     if (task && task->text) task->text->text = shown;
+    recorder_.TaskShown(scene().time().time);
     correctAnswer = resultPM;
     TestAnswer();
+    _mistakes = 0;
+    ShowTaskSteps(scene(), "");
 }
 
 std::string MathManager::TaskText() const { return task && task->text ? task->text->text : ""; }
@@ -172,6 +176,10 @@ void MathManager::CheckAnswer() {
         if (auto* audio = scene().Find<AudioManager>()) audio->Play("Ошибка");
         return;
     }
+    if (hit && hit->canHit) {
+        recorder_.Record(services(), {gameSettings->stageNumber, diff, TaskText(), correctAnswer, ShownAnswer(),
+                                      scene().time().time});
+    }
     if (ShownAnswer() == std::to_string(correctAnswer)) {
         if (hit) hit->matchBtn = Hit::kRight;
         Prefs& prefs = *services().prefs;
@@ -183,12 +191,30 @@ void MathManager::CheckAnswer() {
     } else if (hit) {
         hit->matchBtn = Hit::kWrong;
     }
+    HelpAfterVerdict();
     AnswerChecked();
 }
 
 void MathManager::InstantTestAnswer() {
     if (hit) hit->matchBtn = Hit::kRight;
+    HelpAfterVerdict();
     AnswerChecked();
+}
+
+// Before the verdict is handed on: a right answer takes the steps away,
+// the second wrong one on the same task shows them. An answer the battle
+// ignores counts for neither.
+void MathManager::HelpAfterVerdict() {
+    if (!hit || !hit->canHit) return;
+    if (hit->matchBtn == Hit::kRight) {
+        _mistakes = 0;
+        ShowTaskSteps(scene(), "");
+        return;
+    }
+    if (_mistakes < kMistakesBeforeSteps) ++_mistakes;
+    if (_mistakes < kMistakesBeforeSteps) return;
+    const bool helps = Read(*services().prefs, keys::HelpAfterMistakes) != 0;
+    ShowTaskSteps(scene(), helps ? StepsText(WorkTask(TaskText())) : "");
 }
 
 // The verdict is set: hand it on, click and empty the answer.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "tasks/AnswerRecorder.h"
 #include "tasks/TaskTiers.h"
 
 namespace krugl {
@@ -89,6 +90,7 @@ private:
     std::string DrawSign(const std::string& first, const std::string& second);
     void ShowTask(const std::string& shown, const std::string& compact);
     void AnswerChecked();
+    void HelpAfterVerdict();
     void ShowAnswer();
     void ShowPadResting(bool resting);
 
@@ -101,7 +103,10 @@ private:
     std::string _fullAnswer;
     bool _minus = false;
     int _buttonPressesCount = 0;
+    static constexpr int kMistakesBeforeSteps = 2;
+    int _mistakes = 0;  // wrong answers on the task shown, up to kMistakesBeforeSteps
     PracticeTask* practice_ = nullptr;  // where a task drawn for practice goes
+    AnswerRecorder recorder_;
 };
 
 }  // namespace krugl

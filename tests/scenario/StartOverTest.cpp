@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DriverRun.h"
+#include "platform/SqliteAnswerHistory.h"
 #include "support/TempDir.h"
 
 // Starting over from the options, and the testers' shortcuts beside it.
@@ -126,6 +127,27 @@ TEST(StartOver, ConfirmedGivesANewPlayerInTheFirstBattle) {
     for (const char* gone : {"PlayerName", "firstTwoLvlsWasPased", "AllMonologuesDone", "PlayerMonologue_2"})
         EXPECT_FALSE(Shows(prefs, std::string("\"") + gone + "\"")) << gone << ": " << prefs;
     for (const char* kept : {"\"FirstGameStart\":1", "\"ReviewPassed\":1"}) EXPECT_TRUE(Shows(prefs, kept)) << prefs;
+}
+
+// The answers kept for the parents are the child's progress too.
+TEST(StartOver, ConfirmedClearsTheAnswersKeptForTheParents) {
+    TempDir dir;
+    const auto answers = [&] {
+        std::string error;
+        const auto rows = krugl::ReadAnswerFile(dir.Path() + "/data/answers.sqlite", &error);
+        EXPECT_TRUE(rows.has_value()) << error;
+        return rows ? rows->size() : 0;
+    };
+    const DriverRun played = RunDriver(dir.Path(), kStorySeen + "wait 5\nanswer right\nwait 1.5\nanswer wrong\nframes 2\n");
+    ASSERT_EQ(played.exitCode, 0) << played.lines.back();
+    ASSERT_GE(answers(), 1u);
+    const DriverRun reset = RunDriver(dir.Path(), kOptions +
+                                                      "tap OptionsResetButton\n"
+                                                      "frames 1\n"
+                                                      "press ResetConfirm.Confirm\n"
+                                                      "frames 3\n");
+    ASSERT_EQ(reset.exitCode, 0) << reset.lines.back();
+    EXPECT_EQ(answers(), 0u);
 }
 
 // The testers' shortcuts: hidden in a player's game; in test mode each

@@ -34,6 +34,13 @@ constexpr Color kLogLineColours[] = {
     Color::Rgb(150, 220, 255), Color::Rgb(170, 240, 150),
 };
 
+// The task alone fills its panel; with the steps it takes the upper half.
+constexpr Vec2 kTaskCentre{270, 600}, kTaskBox{496, 76};
+constexpr Vec2 kTaskOverStepsCentre{270, 580}, kTaskOverStepsBox{496, 38};
+constexpr int kTaskOverStepsFont = 34;
+constexpr Vec2 kStepsCentre{270, 619}, kStepsBox{500, 40};
+constexpr int kStepsOneLineFont = 22, kStepsTwoLinesFont = 17;
+
 constexpr PadLayout kBattlePad{{12, 728}, 96, 68, 9, 8, 40, 46, kHudZ};
 
 void BuildPad(Scene& scene) {
@@ -106,8 +113,12 @@ void BuildTaskAndAnswer(Scene& scene) {
     task.shape->outline = style::kInk;
     task.shape->outlineWidth = 3;
     task.shape->shadow = true;
-    MakeText(scene, kTaskText, "", {270, 600}, {496, 76}, style::kTextLarge, style::kInk, kHudZ + 1)
+    MakeText(scene, kTaskText, "", kTaskCentre, kTaskBox, style::kTextLarge, style::kInk, kHudZ + 1)
         .text->shrinkToFit = true;
+    SceneObject& steps = MakeText(scene, kTaskStepsText, "", kStepsCentre, kStepsBox, kStepsOneLineFont, style::kInk,
+                                  kHudZ + 1);
+    steps.text->bold = false;
+    steps.active = false;
     SceneObject& answer = MakePanel(scene, "AnswerBox", {270, 682}, {300, 64}, style::kWhite, 20, kHudZ);
     answer.shape->outline = style::kInk;
     answer.shape->outlineWidth = 3;
@@ -136,6 +147,19 @@ void BuildTestPanel(Scene& scene) {
 }
 
 }  // namespace
+
+void ShowTaskSteps(Scene& scene, const std::string& steps) {
+    SceneObject* task = scene.FindObject(kTaskText);
+    SceneObject* help = scene.FindObject(kTaskStepsText);
+    if (!task || !task->text || !help || !help->text) return;
+    const bool shown = !steps.empty();
+    help->text->text = steps;
+    help->text->fontSize = steps.find('\n') == std::string::npos ? kStepsOneLineFont : kStepsTwoLinesFont;
+    help->active = shown;
+    task->transform.position = shown ? kTaskOverStepsCentre : kTaskCentre;
+    task->text->box = shown ? kTaskOverStepsBox : kTaskBox;
+    task->text->fontSize = shown ? kTaskOverStepsFont : style::kTextLarge;
+}
 
 void BuildBattleScreen(Scene& scene) {
     BuildBattleWorld(scene);

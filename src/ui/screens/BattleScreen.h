@@ -16,6 +16,8 @@ inline constexpr const char* kStageBanner = "StageBanner";
 inline constexpr const char* kStageBannerTitle = "StageBannerTitle";
 inline constexpr const char* kStageBannerWorld = "StageBannerWorld";
 inline constexpr const char* kTaskText = "TaskText";
+// The task worked step by step, under the task, after mistakes.
+inline constexpr const char* kTaskStepsText = "TaskStepsText";
 inline constexpr const char* kAnswerText = "AnswerText";
 inline constexpr const char* kTestPanel = "TestPanel";
 inline constexpr const char* kTestAnswerText = "TestAnswerText";
@@ -25,6 +27,10 @@ inline std::string HeartName(int i) { return "Heart" + std::to_string(i); }
 // the player and the monster, the battle log over it), the hit-timer bar,
 // the task, the typed answer and the number pad.
 void BuildBattleScreen(Scene& scene);
+
+// Shows the worked steps under the task, the task made smaller above them;
+// empty steps give the task its whole panel back.
+void ShowTaskSteps(Scene& scene, const std::string& steps);
 
 // The battle log's height on the screen, between the HUD bar and the
 // monster's panel; the stage banner and the gods' words stand over it.
