@@ -23,9 +23,10 @@ ensure_packages() {
 
 GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
                libsqlite3-dev libgtest-dev libbenchmark-dev)
-# Only ./test needs these: clang with libFuzzer for fuzz/run.sh, and a
-# session bus with its monitor and gdbus for the desktop reminders' test.
-TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon dbus-bin libglib2.0-bin)
+# Only ./test needs these: clang with libFuzzer for fuzz/run.sh, a
+# session bus with its monitor and gdbus for the desktop reminders' test,
+# and dpkg-shlibdeps for the package's test.
+TEST_PACKAGES=(clang libclang-rt-14-dev dbus-daemon dbus-bin libglib2.0-bin dpkg-dev)
 
 # show_progress DIR: reads DIR's build output and shows how far it is: on
 # a terminal one line rewritten in place, elsewhere a line at each quarter.
