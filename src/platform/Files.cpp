@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/StoredListener.h"
+
 namespace fs = std::filesystem;
 
 namespace krugl {
@@ -210,6 +212,7 @@ bool Files::DiskFullInjected() { return injectedDiskFull; }
 // Not every system can open a folder, so a failure here is no failure of
 // the write before it.
 void Files::SyncFolder() const {
+    NoteStored();
     const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);

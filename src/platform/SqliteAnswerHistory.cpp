@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerNotices.h"
 #include "platform/SqliteFaults.h"
+#include "platform/StoredListener.h"
 
 namespace krugl {
 namespace {
@@ -284,6 +285,7 @@ void SqliteAnswerHistory::Add(const AnswerRecord& answer) {
         return Failed(code, "записать ответ");
     }
     writeFailed_ = false;
+    NoteStored();
 }
 
 std::vector<AnswerRecord> SqliteAnswerHistory::All() const {

@@ -13,6 +13,7 @@
 
 #include "platform/PlayerNotices.h"
 #include "platform/SqliteFaults.h"
+#include "platform/StoredListener.h"
 
 namespace krugl {
 
@@ -486,6 +487,7 @@ bool SqlitePrefs::Flush() {
     pending_.clear();
     clearAll_ = false;
     backupStale_ = true;
+    NoteStored();
     if (failure_ != Failure::None) log_.Debug("Отложенные настройки сохранены: " + path_);
     failure_ = Failure::None;
     return true;
