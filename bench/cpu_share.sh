@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop game's share of one core over 20 s under Xvfb (1920x1080,
-# software path): the still main menu and the first battle, each as it
-# runs and with --always-draw (every frame drawn and presented, as before
-# frames that look as the last were skipped), beside a bare SDL2 program
+# no GPU, so the software path): the still main menu and the first battle,
+# each as it runs and with --always-draw (every frame drawn and presented,
+# as before frames that look as the last were skipped), the battle full
+# screen on a 1080x1920 display, beside a bare SDL2 program
 # (bench/floor.c) in a window of the same size that presents nothing, a
 # 540x960 frame as it is, or one stretched with SDL_SoftStretchLinear.
 #   bench/cpu_share.sh [path/to/krugl]
@@ -20,12 +21,15 @@ seconds=20
 frames=$((seconds * 60))
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
+trap 'rm -rf "$work"; kill ${xvfb:-} ${portrait:-} 2>/dev/null' EXIT
 cc -O2 -o "$work/floor" bench/floor.c $(pkg-config --cflags --libs sdl2)
 exec 3< <(Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null)
 xvfb=$!
 read -r display <&3
-export DISPLAY=":$display" SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+exec 4< <(Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null)
+portrait=$!
+read -r portraitDisplay <&4
+export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
 
 # A player who has played once opens on the menu. A new one with the story
 # told opens in the first battle, whose greeting Return closes.
@@ -49,10 +53,13 @@ share() {
     /usr/bin/time -f '%U %S %e' -o "$work/time" "$@" >/dev/null 2>&1
     awk -v label="$label" '{printf "%-38s %5.1f %%\n", label, ($1 + $2) * 100 / $3}' "$work/time"
 }
-# battle LABEL [FLAG]: the first battle from its start.
+# battle LABEL [FLAG]: the first battle from its start; with FULL set,
+# full screen (F11) on the portrait display.
 battle() {
     rm -rf "$work/play" && cp -r "$work/battle" "$work/play"
-    (sleep 1.5 && xdotool mousemove 960 540 key Return) &
+    local keys=(key Return)
+    [ -n "${FULL:-}" ] && keys=(key F11 sleep 0.5 key Return)
+    (sleep 1.5 && xdotool mousemove 300 500 "${keys[@]}") &
     local greeting=$!
     share "$1" "$bin" --data-dir "$work/play" --quit-after-frames "$frames" ${2:+"$2"}
     wait "$greeting"
@@ -66,3 +73,4 @@ share "still menu, every frame drawn" "$bin" --data-dir "$work/menu" --quit-afte
 share "still menu" "$bin" --data-dir "$work/menu" --quit-after-frames "$frames"
 battle "battle, every frame drawn" --always-draw
 battle "battle"
+DISPLAY=":$portraitDisplay" FULL=1 battle "battle full screen 1080x1920"

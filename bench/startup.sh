@@ -20,7 +20,7 @@ trap 'rm -rf "$data"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null' EXIT
 exec 3< <(Xvfb -displayfd 1 -screen 0 1080x1920x24 -nolisten tcp 2>/dev/null)
 xvfb=$!
 read -r display <&3
-export DISPLAY=":$display" SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
+export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
 
 "$bin" --data-dir "$data" --quit-after-frames 1 >/dev/null 2>&1  # first run creates the save
 times=()

@@ -107,8 +107,6 @@ int RunDesktop(const Options& options) {
         std::fprintf(stderr, "krugl: %s\n", why.c_str());
         return 2;
     }
-    // The software path without OpenGL: far less CPU and memory here.
-    if (!std::getenv("SDL_FRAMEBUFFER_ACCELERATION")) setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     Log log;
     log.SetEcho(true);
     SdlWindow window(true);
@@ -121,7 +119,7 @@ int RunDesktop(const Options& options) {
     // touch nothing else.
     const std::string rasterDir =
         options.dataDir.empty() ? Files::DefaultCacheDir() + "/art" : options.dataDir + "/raster-cache";
-    SdlRenderer renderer(window.Handle(), SDL_RENDERER_SOFTWARE, assetDir, rasterDir);
+    SdlRenderer renderer(window.Handle(), SDL_RENDERER_ACCELERATED, assetDir, rasterDir);
     const SystemClock system;
     const int utcOffsetMinutes = LocalUtcOffsetMinutes();
     ManualClock clock(system.UtcTicks(), utcOffsetMinutes);

@@ -64,8 +64,8 @@ void AddText(Hash& hash, const Text& text) {
     hash.Add(text.shrinkToFit);
 }
 
+// The object is active with all its parents.
 void AddObject(Hash& hash, const SceneObject& object) {
-    if (object.Destroyed() || !object.ActiveInHierarchy()) return;
     if (!object.sprite && !object.shape && !object.text) return;
     const Color colour = DrawnColour(object);
     if (colour.a <= 0) return;
@@ -124,9 +124,10 @@ void AddWorld(Hash& hash, const Scene& scene) {
 }  // namespace
 
 std::uint64_t FrameFingerprint(const Scene& scene) {
+    static std::vector<const SceneObject*> objects;  // kept for its capacity
+    scene.ActiveObjects(objects);
     // What a screen cover hides does not count: the last cover in drawing
     // order (by z, then by creation) hides the world and all before it.
-    const std::vector<SceneObject*>& objects = scene.Objects();
     const std::size_t none = objects.size();
     std::size_t cover = none;
     for (std::size_t i = 0; i < objects.size(); ++i)

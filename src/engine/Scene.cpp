@@ -129,10 +129,33 @@ void Scene::ListMovingParts() {
     }
 }
 
+void Scene::ActiveObjects(std::vector<const SceneObject*>& shown) const {
+    if (rootsObjects_ != objectsChanged_ || rootsParents_ != SceneObject::ParentsChanged()) {
+        rootsObjects_ = objectsChanged_;
+        rootsParents_ = SceneObject::ParentsChanged();
+        roots_.clear();
+        for (const SceneObject* o : objectList_)
+            if (o->parent_ == nullptr) roots_.push_back(o);
+    }
+    shown.clear();
+    std::vector<const SceneObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        const SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->active || o->destroyed_) continue;
+        shown.push_back(o);
+        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+    }
+    std::sort(shown.begin(), shown.end(), [](const SceneObject* a, const SceneObject* b) {
+        return a->creationNumber_ < b->creationNumber_;
+    });
+}
+
 SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
     ++objectsChanged_;
     objects_.push_back(std::make_unique<SceneObject>(name));
     SceneObject* object = objects_.back().get();
+    object->creationNumber_ = ++createdCount_;
     objectList_.push_back(object);
     if (parent != nullptr) object->SetParent(parent);
     return *object;

@@ -101,6 +101,10 @@ public:
     // end of the frame. Destroying twice is harmless.
     void Destroy(SceneObject* object);
     const std::vector<SceneObject*>& Objects() const { return objectList_; }  // in creation order
+    // The objects active with all their parents, in creation order, into
+    // `shown`. It walks down from the roots, so a closed window's objects
+    // cost one look at its root.
+    void ActiveObjects(std::vector<const SceneObject*>& shown) const;
 
     // Templates: named builders of object trees.
     using Template = std::function<SceneObject&(Scene&, SceneObject* parent)>;
@@ -214,6 +218,9 @@ private:
     std::uint64_t objectsChanged_ = 0;
     std::uint64_t listedObjects_ = ~std::uint64_t(0), listedParts_ = ~std::uint64_t(0);
     std::vector<SceneObject*> animated_, bodied_;
+    mutable std::vector<const SceneObject*> roots_;
+    mutable std::uint64_t rootsObjects_ = ~std::uint64_t(0), rootsParents_ = ~std::uint64_t(0);
+    std::uint64_t createdCount_ = 0;
     float fixedCarry_ = 0;
     int inputHandlers_ = 0;
     long long framesRun_ = 0;

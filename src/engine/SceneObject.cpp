@@ -30,6 +30,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     }
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    ++parentsChanged_;
 }
 
 void SceneObject::SetSiblingIndex(int index) {

@@ -178,13 +178,19 @@ public:
     // Counts the animators and bodies ever added through the two above, so
     // that a scene knows when to list its moving parts anew.
     static std::uint64_t PartsAdded() { return partsAdded_; }
+    // Counts the changes of parent, so that a scene knows its roots.
+    static std::uint64_t ParentsChanged() { return parentsChanged_; }
+    // The object's place in its scene's creation order.
+    std::uint64_t CreationNumber() const { return creationNumber_; }
 
 private:
     friend class Scene;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     bool destroyed_ = false;
+    std::uint64_t creationNumber_ = 0;
     static inline std::uint64_t partsAdded_ = 0;
+    static inline std::uint64_t parentsChanged_ = 0;
 };
 
 }  // namespace krugl

@@ -12,6 +12,9 @@ bool CoversScreen(const SceneObject& object) {
     const Shape& shape = *object.shape;
     if (shape.kind != Shape::RoundedRect || shape.fill.a < 1) return false;
     if (shape.outlineWidth > 0 && shape.outline.a > 0 && shape.outline.a < 1) return false;
+    // Most panels are in closed windows: the walk up to the root is far
+    // cheaper than placing the object.
+    if (object.Destroyed() || !object.ActiveInHierarchy()) return false;
     const Vec2 scale = object.WorldScale();
     const Vec2 centre = object.WorldPosition() + object.look.offset;
     const float halfWidth = std::fabs(shape.size.x * scale.x * object.look.scale.x) / 2;
@@ -20,7 +23,7 @@ bool CoversScreen(const SceneObject& object) {
                                                   std::fabs(scale.y * object.look.scale.y));
     const bool spans = centre.x - halfWidth + corner <= 0 && centre.x + halfWidth - corner >= kScreenWidth &&
                        centre.y - halfHeight + corner <= 0 && centre.y + halfHeight - corner >= kScreenHeight;
-    return spans && !object.Destroyed() && object.ActiveInHierarchy() && DrawnColour(object).a >= 1;
+    return spans && DrawnColour(object).a >= 1;
 }
 
 }  // namespace krugl

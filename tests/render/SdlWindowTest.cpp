@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SdlUrlOpener.h"
 #include "platform/sdl/SdlVibration.h"
 #include "platform/sdl/SdlWindow.h"
+#include "support/ScopedEnv.h"
 
 namespace krugl {
 namespace {
@@ -123,32 +121,6 @@ TEST(SdlWindow, AKeyEndsTheWaitForTheNextFrameAndAMotionDoesNot) {
     EXPECT_EQ(input.keys[0], "7");
     EXPECT_FALSE(window.WaitUntil(SDL_GetPerformanceCounter()));
 }
-
-// Sets or clears environment variables for one test, then restores them.
-class ScopedEnv {
-public:
-    void Set(const char* name, const char* value) {
-        const char* old = std::getenv(name);
-        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedEnv() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->second) {
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            } else {
-                unsetenv(it->first.c_str());
-            }
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
 
 TEST(SdlWindow, DisplayIsAvailableOnlyWithADisplayOrAChosenDriver) {
     struct Case {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <iterator>
 
@@ -10,6 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/ScreenCover.h"
 #include "engine/Screen.h"
+#include "platform/sdl/GpuChoice.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace krugl {
@@ -20,27 +22,46 @@ constexpr SDL_Color kLetterbox{14, 10, 24, 255};
 
 }  // namespace
 
+namespace {
+
+// Each pixel of `from` as a square of scale x scale pixels of `to` at
+// `at`: at a whole scale the same picture as a stretch, at a fraction of
+// its cost. Both surfaces hold 32-bit pixels.
+void Enlarge(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& at, int scale) {
+    for (int y = 0; y < from.h; ++y) {
+        const auto* source = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + y * from.pitch);
+        auto* first = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + (at.y + y * scale) * to.pitch) + at.x;
+        for (int x = 0; x < from.w; ++x)
+            for (int k = 0; k < scale; ++k) first[x * scale + k] = source[x];
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(reinterpret_cast<Uint8*>(first) + k * to.pitch, first, std::size_t(at.w) * 4);
+    }
+}
+
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir,
                          const std::string& rasterDir) {
-    if (rendererFlags & SDL_RENDERER_SOFTWARE) {
-        window_ = window;
-        CreateOffscreen(assetDir, rasterDir);
-        return;
-    }
-    renderer_ = SDL_CreateRenderer(window, -1, rendererFlags);
-    if (!renderer_) {
-        failure_ = std::string("cannot create the renderer: ") + SDL_GetError();
-        return;
-    }
-    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    window_ = window;
+    CreateOffscreen(assetDir, rasterDir);
+    if (drawer_ && (rendererFlags & SDL_RENDERER_SOFTWARE) == 0) CreateWindowTexture(rendererFlags);
+}
+
+// On failure the window's surface is used instead, with nothing to tell.
+bool SdlRenderer::CreateWindowTexture(Uint32 rendererFlags) {
+    const bool gpu = (rendererFlags & SDL_RENDERER_ACCELERATED) != 0;
+    if (gpu && (!GpuAllowedHere() || !GpuDevicePresent())) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kScreenWidth,
-                               kScreenHeight);
-    if (!frame_) {
-        failure_ = std::string("cannot create the frame texture: ") + SDL_GetError();
-        return;
+    screen_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+    if (screen_ && (!gpu || DrawsOnGpu(screen_))) {
+        SDL_RenderSetLogicalSize(screen_, kScreenWidth, kScreenHeight);
+        frame_ = SDL_CreateTexture(screen_, surface_->format->format, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                   kScreenHeight);
+        if (frame_) return true;
     }
-    SetUp(assetDir, rasterDir);
+    if (screen_) SDL_DestroyRenderer(screen_);
+    screen_ = nullptr;
+    return false;
 }
 
 SdlRenderer::SdlRenderer(const std::string& assetDir) { CreateOffscreen(assetDir, ""); }
@@ -71,6 +92,7 @@ SdlRenderer::~SdlRenderer() {
     texts_.reset();
     images_.reset();
     if (frame_) SDL_DestroyTexture(frame_);
+    if (screen_) SDL_DestroyRenderer(screen_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
@@ -78,7 +100,6 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Render(const Scene& scene) {
     if (!drawer_) return;
     images_->BeginFrame();
-    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
     Order(scene, Space::Screen, screenOrder_);
     // A screen cover hides the world and the screen objects beneath it.
     const auto cover = std::find_if(screenOrder_.rbegin(), screenOrder_.rend(),
@@ -86,24 +107,13 @@ void SdlRenderer::Render(const Scene& scene) {
     if (cover == screenOrder_.rend()) DrawWorld(scene);
     for (auto o = cover == screenOrder_.rend() ? screenOrder_.begin() : std::prev(cover.base()); o != screenOrder_.end(); ++o)
         drawer_->Draw(**o, Place(scene, **o));
-
-    if (!frame_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
 }
 
 void SdlRenderer::DrawWorld(const Scene& scene) {
     const Color light = scene.lighting().GlobalFactor();
     const SDL_Color sky = ObjectDrawer::ToSdl(kSky);
-    if (direct_) {
-        SDL_RenderFlush(renderer_);
-        direct_->Clear(sky);
-    } else {
-        SDL_SetRenderDrawColor(renderer_, sky.r, sky.g, sky.b, 255);
-        SDL_RenderClear(renderer_);
-    }
+    SDL_RenderFlush(renderer_);
+    direct_->Clear(sky);
     const int worldRows = std::clamp(int(std::ceil(scene.camera().coveredBelow)), 0, kScreenHeight);
     const SDL_Rect world{0, 0, kScreenWidth, worldRows};
     drawer_->SetBaseClip(&world);
@@ -120,23 +130,14 @@ void SdlRenderer::DrawWorld(const Scene& scene) {
 void SdlRenderer::ApplyLight(Color light, const SDL_Rect& area) {
     const SDL_Color mod = ObjectDrawer::ToSdl(light);
     if (mod.r == 255 && mod.g == 255 && mod.b == 255) return;
-    if (direct_) {
-        SDL_RenderFlush(renderer_);
-        direct_->Multiply(mod, area);
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_MOD);
-    SDL_SetRenderDrawColor(renderer_, mod.r, mod.g, mod.b, 255);
-    SDL_RenderFillRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderFlush(renderer_);
+    direct_->Multiply(mod, area);
 }
 
 void SdlRenderer::Order(const Scene& scene, Space space, std::vector<const SceneObject*>& order) {
     // Objects() is in creation order, so a stable sort by z keeps it within a z.
-    order.clear();
-    for (const SceneObject* object : scene.Objects()) {
-        if (object->space == space && !object->Destroyed() && object->ActiveInHierarchy()) order.push_back(object);
-    }
+    scene.ActiveObjects(order);
+    std::erase_if(order, [space](const SceneObject* o) { return o->space != space; });
     std::stable_sort(order.begin(), order.end(),
                      [](const SceneObject* a, const SceneObject* b) { return a->z < b->z; });
 }
@@ -157,11 +158,25 @@ Placement SdlRenderer::Place(const Scene& scene, const SceneObject& object) cons
 }
 
 void SdlRenderer::Present() {
-    if (frame_) SDL_RenderPresent(renderer_);
-    if (window_) PresentToWindow();
+    if (frame_) {
+        PresentThroughTexture();
+    } else if (window_) {
+        PresentToWindow();
+    }
 }
 
-// The frame stretched into the window's own surface, letterboxed at 9:16.
+// The bars are the window renderer's clear colour; its logical size
+// letterboxes the frame and turns mouse positions into frame pixels.
+void SdlRenderer::PresentThroughTexture() {
+    SDL_RenderFlush(renderer_);
+    SDL_UpdateTexture(frame_, nullptr, surface_->pixels, surface_->pitch);
+    SDL_SetRenderDrawColor(screen_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    SDL_RenderClear(screen_);
+    SDL_RenderCopy(screen_, frame_, nullptr, nullptr);
+    SDL_RenderPresent(screen_);
+}
+
+// The frame into the window's own surface, letterboxed at 9:16.
 void SdlRenderer::PresentToWindow() {
     SDL_RenderFlush(renderer_);
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
@@ -176,25 +191,24 @@ void SdlRenderer::PresentToWindow() {
     for (const SDL_Rect& r : bars)
         if (r.w > 0 && r.h > 0) SDL_FillRect(screen, &r, bar);
     const bool sameFormat = screen->format->format == surface_->format->format;
-    if (!sameFormat || SDL_SoftStretchLinear(surface_, nullptr, screen, &dst) != 0)
+    const int scale = SdlWindow::WholeScale(dst);
+    if (scale == 1) {
+        SDL_BlitSurface(surface_, nullptr, screen, &dst);
+    } else if (scale > 1 && sameFormat && screen->format->BytesPerPixel == 4) {
+        if (SDL_LockSurface(screen) == 0) {
+            Enlarge(*surface_, *screen, dst, scale);
+            SDL_UnlockSurface(screen);
+        }
+    } else if (!sameFormat || SDL_SoftStretchLinear(surface_, nullptr, screen, &dst) != 0) {
         SDL_BlitScaled(surface_, nullptr, screen, &dst);
+    }
     SDL_UpdateWindowSurface(window_);
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {
-    if (surface_) {
-        SDL_RenderFlush(renderer_);
-        return IMG_SavePNG(surface_, path.c_str()) == 0;
-    }
-    if (!frame_) return false;
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_XRGB8888);
-    if (!shot) return false;
-    SDL_SetRenderTarget(renderer_, frame_);
-    const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_XRGB8888, shot->pixels, shot->pitch) == 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    const bool saved = read && IMG_SavePNG(shot, path.c_str()) == 0;
-    SDL_FreeSurface(shot);
-    return saved;
+    if (!surface_) return false;
+    SDL_RenderFlush(renderer_);
+    return IMG_SavePNG(surface_, path.c_str()) == 0;
 }
 
 }  // namespace krugl

@@ -17,14 +17,20 @@ namespace krugl {
 
 class Scene;
 
-// The SDL2 renderer. With the software renderer it draws each frame into a
-// 540x960 surface, which needs no display (screenshots, tests) and in a
-// window is stretched letterboxed into the window's surface; an
-// accelerated renderer draws into a 540x960 texture shown letterboxed.
+// The SDL2 renderer. It draws each frame with SDL's software renderer into
+// a 540x960 surface, which needs no display (screenshots, tests). In a
+// window the frame is either copied letterboxed into the window's surface,
+// stretched unless it fits at scale 1, or uploaded into a streaming
+// texture that the window's renderer scales letterboxed on the GPU, so
+// that full screen costs no more than a small window.
 // Fonts come from <assets>/fonts, pictures from <assets>/art.
 class SdlRenderer : public Renderer {
 public:
-    // The window must outlive the renderer.
+    // The window must outlive the renderer. SDL_RENDERER_SOFTWARE presents
+    // through the window's surface; other flags through a texture of a
+    // window renderer made with them. Asked for SDL_RENDERER_ACCELERATED,
+    // it takes the surface when the environment forbids the GPU or the
+    // renderer made draws on the CPU.
     // Rasterised pictures are kept in `rasterDir` between runs when given.
     SdlRenderer(SDL_Window* window, Uint32 rendererFlags, const std::string& assetDir,
                 const std::string& rasterDir = "");
@@ -38,29 +44,33 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     const std::string& Failure() const override { return failure_; }
 
-    // The software frame as last drawn; null with an accelerated renderer.
+    // The frame as last drawn.
     const SDL_Surface* FrameSurface() const { return surface_; }
+    bool PresentsThroughTexture() const { return frame_ != nullptr; }
     const TextCache* Texts() const { return texts_.get(); }
     const ImageCache* Images() const { return images_.get(); }
 
 private:
     void CreateOffscreen(const std::string& assetDir, const std::string& rasterDir);
     void SetUp(const std::string& assetDir, const std::string& rasterDir);
+    bool CreateWindowTexture(Uint32 rendererFlags);
     void PresentToWindow();
+    void PresentThroughTexture();
     void DrawWorld(const Scene& scene);
     // The space's shown objects in drawing order.
     static void Order(const Scene& scene, Space space, std::vector<const SceneObject*>& order);
     void ApplyLight(Color light, const SDL_Rect& area);
     Placement Place(const Scene& scene, const SceneObject& object) const;
 
-    SDL_Window* window_ = nullptr;    // software drawing into a window
-    SDL_Surface* surface_ = nullptr;  // software drawing: the frame
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* frame_ = nullptr;    // accelerated drawing into a window
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the frame
+    SDL_Renderer* renderer_ = nullptr;  // draws into the frame
+    SDL_Renderer* screen_ = nullptr;  // the window's, presenting through a texture
+    SDL_Texture* frame_ = nullptr;    // the frame uploaded for screen_
     std::string failure_;
     std::unique_ptr<ImageCache> images_;
     std::unique_ptr<TextCache> texts_;
-    std::unique_ptr<SurfaceFill> direct_;  // software drawing only
+    std::unique_ptr<SurfaceFill> direct_;
     std::unique_ptr<ObjectDrawer> drawer_;
     std::unique_ptr<WorldEffects> effects_;
     std::vector<const SceneObject*> worldOrder_, screenOrder_;

@@ -10,7 +10,9 @@
 namespace krugl {
 namespace {
 
+// A new window takes 90% of the usable desktop height at 9:16.
 constexpr float kDesktopShare = 0.9f;
+constexpr float kSnapTolerance = 0.1f;
 
 bool LosesPicture(Uint8 windowEvent) {
     switch (windowEvent) {
@@ -24,23 +26,24 @@ bool LosesPicture(Uint8 windowEvent) {
     }
 }
 
-// 90% of the usable desktop height, at 9:16.
-void StartSize(int* width, int* height) {
-    *width = kScreenWidth;
-    *height = kScreenHeight;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-    int h = int(float(usable.h) * kDesktopShare);
+}  // namespace
+
+SDL_Point SdlWindow::StartSize(int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0) return {kScreenWidth, kScreenHeight};
+    int h = int(float(usableHeight) * kDesktopShare);
     int w = h * kScreenWidth / kScreenHeight;
-    if (w > usable.w) {
-        w = int(float(usable.w) * kDesktopShare);
+    if (w > usableWidth) {
+        w = int(float(usableWidth) * kDesktopShare);
         h = w * kScreenHeight / kScreenWidth;
     }
-    *width = w;
-    *height = h;
+    // A frame at a whole scale is copied or doubled, not stretched: a
+    // window within a tenth of one takes it, if the desktop has room.
+    const int scale = int(std::lround(float(h) / kScreenHeight));
+    const int snappedW = scale * kScreenWidth, snappedH = scale * kScreenHeight;
+    const bool near = std::abs(h - snappedH) < int(float(snappedH) * kSnapTolerance);
+    if (scale >= 1 && near && snappedW <= usableWidth && snappedH <= usableHeight) return {snappedW, snappedH};
+    return {w, h};
 }
-
-}  // namespace
 
 bool SdlWindow::DisplayAvailable(std::string* why) {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -63,6 +66,11 @@ SDL_Rect SdlWindow::FrameRect(int windowWidth, int windowHeight) {
     const int frameWidth = std::clamp(int(std::lround(kScreenWidth * scale)), 1, w);
     const int frameHeight = std::clamp(int(std::lround(kScreenHeight * scale)), 1, h);
     return {(w - frameWidth) / 2, (h - frameHeight) / 2, frameWidth, frameHeight};
+}
+
+int SdlWindow::WholeScale(const SDL_Rect& frame) {
+    const int scale = frame.w / kScreenWidth;
+    return scale >= 1 && frame.w == scale * kScreenWidth && frame.h == scale * kScreenHeight ? scale : 0;
 }
 
 Vec2 SdlWindow::WindowToLogical(Vec2 normalised, int windowWidth, int windowHeight) {
@@ -96,9 +104,10 @@ SdlWindow::SdlWindow(bool softwareRendering) {
         error_ = std::string("Не удалось открыть окно: ") + SDL_GetError();
         return;
     }
-    int width = 0, height = 0;
-    StartSize(&width, &height);
-    window_ = SDL_CreateWindow("Кругл", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const SDL_Point size = StartSize(usable.w, usable.h);
+    window_ = SDL_CreateWindow("Кругл", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) error_ = std::string("Не удалось открыть окно: ") + SDL_GetError();
 }

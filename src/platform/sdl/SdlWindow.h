@@ -34,6 +34,12 @@ public:
     // Where the 540x960 screen is drawn in a window (or its surface) of
     // this size: as large as fits at 9:16, centred, the rest bars.
     static SDL_Rect FrameRect(int windowWidth, int windowHeight);
+    // A new window's size on a desktop whose usable area is this large
+    // (0 when unknown).
+    static SDL_Point StartSize(int usableWidth, int usableHeight);
+    // The whole number of window pixels a frame placed so gives each of
+    // its pixels across and down; 0 when it is no whole number.
+    static int WholeScale(const SDL_Rect& frame);
     // A point in normalised window coordinates (0..1) to logical pixels of
     // the letterboxed 540x960 screen in a window of this size.
     static Vec2 WindowToLogical(Vec2 normalised, int windowWidth, int windowHeight);
