@@ -63,7 +63,7 @@ TEST(SdlWindow, KeysMapToTheGameNames) {
     const Case cases[] = {{SDLK_0, "0"},         {SDLK_9, "9"},         {SDLK_KP_0, "0"},
                           {SDLK_KP_7, "7"},      {SDLK_MINUS, "-"},     {SDLK_KP_MINUS, "-"},
                           {SDLK_BACKSPACE, "Backspace"}, {SDLK_RETURN, "Return"}, {SDLK_KP_ENTER, "Return"},
-                          {SDLK_ESCAPE, "Escape"}, {SDLK_F11, "F11"}};
+                          {SDLK_ESCAPE, "Escape"}, {SDLK_AC_BACK, "Escape"}, {SDLK_F11, "F11"}};
     for (const Case& c : cases) {
         ASSERT_NE(SdlWindow::KeyName(c.key), nullptr) << c.name;
         EXPECT_STREQ(SdlWindow::KeyName(c.key), c.name);

@@ -91,7 +91,8 @@ const char* SdlWindow::KeyName(SDL_Keycode key) {
         case SDLK_BACKSPACE: return "Backspace";
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return "Return";
-        case SDLK_ESCAPE: return "Escape";
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return "Escape";  // a phone's back button
         case SDLK_F11: return "F11";
         default: return nullptr;
     }
