@@ -3,11 +3,11 @@
 #include <sqlite3.h>
 
 #include <cstdio>
-#include <filesystem>
 
 #include "platform/Log.h"
 #include "platform/PlayerNotices.h"
 #include "platform/SqliteFaults.h"
+#include "platform/SqliteFiles.h"
 #include "platform/StoredListener.h"
 
 namespace krugl {
@@ -30,24 +30,6 @@ constexpr char kColumns[] =
     "ticks, world, stage, difficulty, task, operations, largest, expected, typed, verdict, seconds";
 constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
 constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
-
-bool IsDamage(int code) {
-    switch (code & 0xFF) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_SCHEMA:
-    case SQLITE_ERROR:  // our fixed statements fail so only on a foreign table
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool MayExist(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::status(path, error).type() != std::filesystem::file_type::not_found;
-}
 
 int Execute(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -163,7 +145,7 @@ SqliteAnswerHistory::Found SqliteAnswerHistory::Open() {
     log_.Error("История ответов не читается: " + path_ + " (" + (reason.empty() ? sqlite3_errstr(code) : reason) +
                ")");
     Close();
-    return IsDamage(code) ? Found::Damaged : Found::Unreachable;
+    return IsSqliteDamage(code) ? Found::Damaged : Found::Unreachable;
 }
 
 // The file at the path is no history to write to: a fresh one, or memory.
@@ -190,8 +172,7 @@ void SqliteAnswerHistory::Reopen(Found found) {
 }
 
 bool SqliteAnswerHistory::SetAside() const {
-    std::string aside = path_ + ".bad";
-    for (int n = 2; MayExist(aside); ++n) aside = path_ + ".bad-" + std::to_string(n);
+    const std::string aside = FreeAsideName(path_);
     if (std::rename(path_.c_str(), aside.c_str()) != 0) return false;
     // The log and its index belong to the damaged file and go with it.
     for (const char* part : {"-wal", "-shm"}) {

@@ -13,6 +13,7 @@
 
 #include "platform/PlayerNotices.h"
 #include "platform/SqliteFaults.h"
+#include "platform/SqliteFiles.h"
 #include "platform/StoredListener.h"
 
 namespace krugl {
@@ -39,28 +40,6 @@ constexpr char kBackupSuffix[] = ".bak";
 constexpr int kWriteFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
 constexpr int kReadFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX;
 constexpr char kCreateTable[] = "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)";
-
-// Codes that say the file itself is wrong, as opposed to a file that cannot
-// be reached right now (locked, read-only, missing folder).
-bool IsDamage(int code) {
-    switch (code & 0xFF) {
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-    case SQLITE_FORMAT:
-    case SQLITE_SCHEMA:
-    case SQLITE_ERROR:  // our fixed statements fail so only on a foreign table
-        return true;
-    default:
-        return false;
-    }
-}
-
-// False only when the path surely holds nothing: a file that cannot even be
-// looked at is never taken as absent.
-bool MayExist(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::status(path, error).type() != std::filesystem::file_type::not_found;
-}
 
 void RemoveWithLeftovers(const std::string& path) {
     for (const char* leftover : {"", "-wal", "-shm", "-journal"}) std::remove((path + leftover).c_str());
@@ -188,7 +167,7 @@ void SqlitePrefs::Recover(const Opening& opening) {
     if (!firstStart) {
         const std::string what = opening.found == Found::Absent
                                      ? "пропало: " + path_
-                                     : "повреждено (" + opening.reason + "), файл отложен: " + path_ + ".bad";
+                                     : "повреждено (" + opening.reason + "), файл отложен: " + FreeAsideName(path_);
         log_.Error("Хранилище настроек " + what + (backup ? "; восстановлено из копии " + copy : "; копии нет"));
         Tell(backup ? kRestoredNotice : kLostNotice);
     }
@@ -217,7 +196,7 @@ SqlitePrefs::Opening SqlitePrefs::Read() {
     if (code == SQLITE_OK) {
         opening.found = ReadStore(db_, &opening.stored, &opening.reason);
     } else {
-        opening.found = IsDamage(code) ? Found::Damaged : Found::Unreachable;
+        opening.found = IsSqliteDamage(code) ? Found::Damaged : Found::Unreachable;
         opening.reason = sqlite3_errmsg(db_);
     }
     if (opening.found != Found::Store) CloseDatabase();
@@ -246,7 +225,7 @@ SqlitePrefs::Found SqlitePrefs::ReadStore(sqlite3* db, Entries* stored, std::str
     if (code == SQLITE_OK) code = LoadEntries(db, stored);
     if (code == SQLITE_OK) return Found::Store;
     *reason = sqlite3_errmsg(db);
-    return IsDamage(code) ? Found::Damaged : Found::Unreachable;
+    return IsSqliteDamage(code) ? Found::Damaged : Found::Unreachable;
 }
 
 int SqlitePrefs::LoadEntries(sqlite3* db, Entries* stored) {
@@ -320,9 +299,10 @@ void SqlitePrefs::Rebuild() {
     if (opening.found == Found::Store) Start(std::move(opening.stored));
 }
 
-bool SqlitePrefs::SetAside() const {
+bool SqlitePrefs::SetAside() {
     if (!MayExist(path_)) return true;
-    if (std::rename(path_.c_str(), (path_ + ".bad").c_str()) != 0) return false;
+    setAsideAs_ = FreeAsideName(path_);
+    if (std::rename(path_.c_str(), setAsideAs_.c_str()) != 0) return false;
     for (const char* leftover : {"-wal", "-shm", "-journal"}) std::remove((path_ + leftover).c_str());
     return true;
 }
@@ -454,8 +434,8 @@ void SqlitePrefs::Reconnect() {
     case Found::Damaged:
         Rebuild();
         if (db_ != nullptr) {
-            log_.Error("Хранилище настроек повреждено (" + opening.reason + "), файл отложен: " + path_ +
-                       ".bad; в новое записано всё, что было в памяти");
+            log_.Error("Хранилище настроек повреждено (" + opening.reason + "), файл отложен: " + setAsideAs_ +
+                       "; в новое записано всё, что было в памяти");
         }
         break;
     case Found::Unreachable:

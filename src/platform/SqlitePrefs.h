@@ -80,7 +80,7 @@ private:
     std::optional<Entries> ReadBackup();
     void Start(Entries stored);
     void Rebuild();
-    bool SetAside() const;
+    bool SetAside();
     int MakeStore() const;
     int PrepareDatabase();
     int PrepareWrites();
@@ -96,6 +96,7 @@ private:
     void Tell(const char* text) const;
 
     std::string path_;
+    std::string setAsideAs_;  // where the damaged file was last put
     Log& log_;
     PlayerNotices* notices_;
     sqlite3* db_ = nullptr;

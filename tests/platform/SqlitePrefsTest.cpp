@@ -164,6 +164,25 @@ TEST_P(DamagedPrefsTest, WithoutABackupFileIsSetAsideAndAnEmptyStoreTakesItsPlac
     EXPECT_EQ(notices.Told().size(), 1u);
 }
 
+// A store damaged again after an earlier damaged one was set aside: both
+// damaged files stay as they were, the later one beside the first.
+TEST_P(DamagedPrefsTest, ASecondDamagedStoreNeverWritesOverTheFirst) {
+    std::string damaged[2];
+    for (std::string& bytes : damaged) {
+        {
+            SqlitePrefs prefs(path, log);
+            FillPlayed(prefs);
+        }
+        GetParam().make(path);
+        bytes = ReadBytes(path);
+        SqlitePrefs prefs(path, log);
+        prefs.SetInt("fresh", 1);
+    }
+    EXPECT_TRUE(ReadBytes(path + ".bad") == damaged[0]);
+    EXPECT_TRUE(ReadBytes(path + ".bad-2") == damaged[1]);
+    EXPECT_TRUE(log.Contains("prefs.sqlite.bad-2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedPrefsTest, ::testing::ValuesIn(kDamages), DamageName);
 
 }  // namespace
