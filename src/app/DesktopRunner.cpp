@@ -11,6 +11,7 @@
 
 #include "app/Assets.h"
 #include "app/ReplayRecorder.h"
+#include "app/ReportFiles.h"
 #include "app/StartupProblem.h"
 #include "engine/FrameFingerprint.h"
 #include "engine/RedrawGate.h"
@@ -143,6 +144,8 @@ int RunDesktop(const Options& options) {
     const std::optional<Files> assets = Files::OpenToRead(assetDir);
     Devices devices{&log, &clock, &audio, &vibration, &url, &ads, &analytics, &notifications};
     devices.assets = assets ? &*assets : nullptr;
+    ReportFiles reports;
+    devices.reports = &reports;
     ReplayHeader header;
     header.seed = options.seed.value_or(SeedFromClock(clock));
     header.testMode = options.testMode;

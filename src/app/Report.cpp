@@ -41,10 +41,14 @@ bool WriteReport(const std::string& dataDir, const std::string& htmlPath, std::i
         return false;
     }
     const std::optional<std::vector<AnswerRecord>> answers = ReadAnswerFile(folder->PathOf("answers.sqlite"), error);
-    if (!answers) return false;
-    const LearningFigures figures = BuildLearningFigures(*answers, nowTicks);
+    return answers && WriteReportOf(*answers, htmlPath, nowTicks, error);
+}
+
+bool WriteReportOf(const std::vector<AnswerRecord>& answers, const std::string& htmlPath, std::int64_t nowTicks,
+                   std::string* error) {
+    const LearningFigures figures = BuildLearningFigures(answers, nowTicks);
     return WriteFile(htmlPath, ReportHtml(figures, nowTicks), error) &&
-           WriteFile(CsvPathBeside(htmlPath), AnswersCsv(*answers), error);
+           WriteFile(CsvPathBeside(htmlPath), AnswersCsv(answers), error);
 }
 
 }  // namespace krugl

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/AnswerHistory.h"
 
 namespace krugl {
 
@@ -12,5 +15,8 @@ std::string CsvPathBeside(const std::string& htmlPath);
 // returns false with one line in `error`.
 bool WriteReport(const std::string& dataDir, const std::string& htmlPath, std::int64_t nowTicks,
                  std::string* error);
+// The same from answers at hand.
+bool WriteReportOf(const std::vector<AnswerRecord>& answers, const std::string& htmlPath, std::int64_t nowTicks,
+                   std::string* error);
 
 }  // namespace krugl

@@ -29,6 +29,7 @@ Game::Game(Files files, FolderLock lock, std::uint64_t seed, bool testMode, cons
     services_.notifications = devices.notifications;
     services_.notices = &notices_;
     services_.answers = &answers_;
+    services_.reports = devices.reports;
     scenes_ = std::make_unique<SceneManager>(services_, time_);
     scenes_->Register(kGameSceneName, [testMode](Scene& scene) { BuildGameScene(scene, testMode); });
 }

@@ -23,6 +23,7 @@ class UrlOpener;
 class Ads;
 class Analytics;
 class Notifications;
+class ReportWriter;
 
 // What the runner (desktop window or headless driver) lends the game; it
 // outlives the game, also across a restart.
@@ -36,6 +37,7 @@ struct Devices {
     Analytics* analytics = nullptr;
     Notifications* notifications = nullptr;
     const Files* assets = nullptr;
+    ReportWriter* reports = nullptr;
 };
 
 // One run of the game on a data folder: its stores, random streams, time

@@ -51,6 +51,8 @@
 #include "ui/screens/BattleScreen.h"
 #include "ui/screens/FileNotice.h"
 #include "ui/screens/HiddenCats.h"
+#include "ui/screens/ParentGate.h"
+#include "ui/screens/ParentsScreen.h"
 #include "ui/screens/PracticeRound.h"
 #include "ui/screens/ResetConfirm.h"
 #include "ui/screens/ReviewPrompt.h"
@@ -83,6 +85,8 @@ void BuildGameScene(Scene& scene, bool testMode) {
     PracticeRound::Build(scene);
     TipCard::Build(scene);
     ResetConfirm::Build(scene);
+    ParentGate::Build(scene);
+    ParentsScreen::Build(scene);
     BuildReviewPrompt(scene);
     BuildHiddenCats(scene);
     scene.Add<ResetStats>();
@@ -139,6 +143,8 @@ void BuildGameScene(Scene& scene, bool testMode) {
     scene.Add<PracticeRound>();
     scene.Add<TipCard>();
     scene.Add<ResetConfirm>();
+    scene.Add<ParentGate>();
+    scene.Add<ParentsScreen>();
 }
 
 }  // namespace krugl

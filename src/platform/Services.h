@@ -15,6 +15,7 @@ class PlayerNotices;
 class Analytics;
 class Notifications;
 class AnswerHistory;
+class ReportWriter;
 
 // Everything the game reaches the outside through, handed to every
 // component; there are no hidden globals.
@@ -34,6 +35,7 @@ struct Services {
     Analytics* analytics = nullptr;
     Notifications* notifications = nullptr;  // reminders
     AnswerHistory* answers = nullptr;  // every checked answer, for the parents
+    ReportWriter* reports = nullptr;   // null where no report can be saved
 };
 
 }  // namespace krugl

@@ -11,6 +11,7 @@ enum class Pattern {
     Doubles,       // a + a, a × a
     SmallStep,     // adding or taking away 1 or 2
     CrossesTen,    // the ones pass a ten
+    WithinTen,     // both under ten, the sum too
     Close,         // a − b with a and b near each other
     ByTwo,
     ByFour,
@@ -27,10 +28,11 @@ struct Hint {
 };
 
 // The first row of the step's operation whose pattern fits.
-constexpr std::array<Hint, 18> kHints = {{
+constexpr std::array<Hint, 19> kHints = {{
     {'+', Pattern::SmallStep, "Считай дальше от большего числа: 8, потом 9, 10."},
     {'+', Pattern::Doubles, "Удвоение: 6 + 6 — это два раза по 6, 12."},
     {'+', Pattern::CrossesTen, "Дополни до десяти: 8 + 5 = 8 + 2 + 3 = 13."},
+    {'+', Pattern::WithinTen, "Начни с большего числа и досчитай вперёд: 3 + 5, это 5, потом 6, 7, 8."},
     {'+', Pattern::Any, "Сложи сначала десятки, потом единицы: 23 + 14 = 30 + 7."},
     {'-', Pattern::SmallStep, "Отсчитай назад по одному: 9, потом 8, 7."},
     {'-', Pattern::Close, "Числа рядом — досчитай от меньшего до большего: 12 − 9, это 10, 11, 12, три шага."},
@@ -58,6 +60,7 @@ bool Fits(Pattern pattern, const TaskStep& step) {
     case Pattern::SmallStep: return step.op == '+' ? std::min(a, b) >= 1 && std::min(a, b) <= 2 : b >= 1 && b <= 2;
     case Pattern::CrossesTen:
         return step.op == '+' ? a >= 0 && b >= 0 && a % 10 + b % 10 >= 10 : a > b && b >= 0 && a % 10 < b % 10;
+    case Pattern::WithinTen: return a >= 0 && b >= 0 && a + b < 10;
     case Pattern::Close: return a > b && a - b <= 3;
     case Pattern::ByTwo: return by(2);
     case Pattern::ByFour: return by(4);

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "engine/Scene.h"
+#include "ui/screens/ParentGate.h"
 #include "ui/screens/ResetConfirm.h"
 #include "ui/WindowNames.h"
 #include "ui/widgets/Style.h"
@@ -13,7 +14,7 @@ namespace krugl {
 namespace {
 
 constexpr int kZ = kWindowZ + 2;
-constexpr Vec2 kTableSize{500, 700};
+constexpr Vec2 kTableSize{500, 740};
 constexpr Vec2 kSwitchSize{132, 60};
 constexpr float kKnobTravel = 36;
 constexpr Color kSwitchOff = Color::Rgb(190, 184, 204);
@@ -35,7 +36,7 @@ constexpr TestButton kTestButtons[] = {
 };
 
 void BuildSwitchRow(Scene& scene, int i, SceneObject& panel) {
-    const float y = -80.0f + 75 * i;
+    const float y = -85.0f + 65 * i;
     const std::string name = OptionSwitchName(i);
     MakeText(scene, name + "Caption", kCaptions[i], {-70, y}, {260, 40}, style::kTextMedium, style::kInk, kZ, &panel,
              Align::Left);
@@ -44,7 +45,7 @@ void BuildSwitchRow(Scene& scene, int i, SceneObject& panel) {
 
 void BuildTestButtons(Scene& scene, SceneObject& panel) {
     SceneObject& box = scene.CreateObject(kOptionsTestButtons, &panel);
-    box.transform.position = {0, 305};
+    box.transform.position = {0, 325};
     box.active = false;
     for (int i = 0; i < int(std::size(kTestButtons)); ++i) {
         const TestButton& b = kTestButtons[i];
@@ -65,7 +66,9 @@ void BuildOptionsWindow(Scene& scene) {
              style::kInk, kZ, &panel)
         .text->bold = false;
     for (int i = 0; i < kOptionSwitches; ++i) BuildSwitchRow(scene, i, panel);
-    MakeCaptionButton(scene, kOptionsResetButton, "Начать заново", {0, 218}, {320, 60}, style::kClear,
+    MakeCaptionButton(scene, kOptionsParentsButton, "Для родителей", {0, 178}, {320, 56}, style::kSign,
+                      ParentGate::kOpenAction, "", panel, kZ);
+    MakeCaptionButton(scene, kOptionsResetButton, "Начать заново", {0, 244}, {320, 56}, style::kClear,
                       ResetConfirm::kOpenAction, "", panel, kZ);
     BuildTestButtons(scene, panel);
 }

@@ -19,7 +19,9 @@ inline constexpr const char* kOptionSwitchActions[kOptionSwitches] = {
     "OptionsToggles.ToggleDayNight", "OptionsToggles.ToggleAllSounds", "OptionsToggles.ToggleMusic",
     "OptionsToggles.ToggleWeather"};
 
-// Below the switches: starting over, which asks first.
+// Below the switches: the parents' screen behind its gate, then starting
+// over, which asks first.
+inline constexpr const char* kOptionsParentsButton = "OptionsParentsButton";
 inline constexpr const char* kOptionsResetButton = "OptionsResetButton";
 // The testers' shortcuts under it, hidden unless the game runs in test mode.
 inline constexpr const char* kOptionsTestButtons = "OptionsTestButtons";
