@@ -123,6 +123,12 @@ void AddWorld(Hash& hash, const Scene& scene) {
 
 }  // namespace
 
+std::uint64_t ObjectFingerprint(const SceneObject& object) {
+    Hash hash;
+    AddObject(hash, object);
+    return hash.Value();
+}
+
 std::uint64_t FrameFingerprint(const Scene& scene) {
     static std::vector<const SceneObject*> objects;  // kept for its capacity
     scene.ActiveObjects(objects);

@@ -1,3 +1,7 @@
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "platform/Random.h"
 
@@ -16,6 +20,21 @@ protected:
         shape.radius = 0;
         o.shape = shape;
         return o;
+    }
+    SceneObject& WorldPicture(const std::string& image, Vec2 position, float size, int z) {
+        SceneObject& o = scene->CreateObject("Picture");
+        o.transform.position = position;
+        o.z = z;
+        o.sprite = Sprite{image, {size, size}};
+        return o;
+    }
+    static std::vector<Uint32> Pixels(const SdlRenderer& drawn) {
+        const SDL_Surface* frame = drawn.FrameSurface();
+        std::vector<Uint32> pixels(std::size_t(frame->w) * std::size_t(frame->h));
+        for (int y = 0; y < frame->h; ++y)
+            std::memcpy(&pixels[std::size_t(y) * std::size_t(frame->w)],
+                        static_cast<const Uint8*>(frame->pixels) + y * frame->pitch, std::size_t(frame->w) * 4);
+        return pixels;
     }
 };
 
@@ -78,6 +97,45 @@ TEST_F(WorldRender, APointLightBrightensWhatItFallsOnInItsOwnColours) {
     EXPECT_GT(lit.r, far.r + 30);
     EXPECT_GT(lit.g, far.g);
     EXPECT_EQ(lit.b, 0) << "a channel the picture lacks stays dark";
+}
+
+// The renderer keeps the still part of the world between frames: after
+// each change, a frame drawn by it must be the one a new renderer draws.
+TEST_F(WorldRender, AFrameAfterAnyChangeIsTheOneAFreshRendererDraws) {
+    WriteSquareSvg("ground.svg", "#40a040");
+    WriteArt("glass.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                          "<circle cx='32' cy='32' r='30' fill='#c03030' fill-opacity='0.5'/></svg>");
+    SceneObject& ground = WorldPicture("ground.svg", {0, -2}, 6, 0);
+    SceneObject& hill = WorldPicture("glass.svg", {-1, 0}, 3, 1);
+    SceneObject& tree = WorldSquare({1, 1}, 1, 2);
+    SceneObject& hero = WorldPicture("glass.svg", {0, 0}, 1, 3);
+    scene->camera().coveredBelow = 700;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"nothing again", [] {}},
+        {"the top one moves", [&] { hero.transform.position.x += 0.3f; }},
+        {"the top one moves on", [&] { hero.transform.position.x += 0.3f; }},
+        {"one beneath it is tinted", [&] { tree.tint = {0.5f, 1, 1, 1}; }},
+        {"the lowest one moves", [&] { ground.transform.position.y += 0.1f; }},
+        {"the top one moves once more", [&] { hero.transform.position.y += 0.2f; }},
+        {"the camera moves", [&] { scene->camera().position.x += 0.25f; }},
+        {"the camera zooms", [&] { scene->camera().orthographicSize *= 1.1f; }},
+        {"fewer rows show the world", [&] { scene->camera().coveredBelow = 500; }},
+        {"more rows show it", [&] { scene->camera().coveredBelow = 800; }},
+        {"the light dims", [&] { scene->lighting().globalIntensity = 0.6f; }},
+        {"one beneath is hidden", [&] { hill.active = false; }},
+        {"and shown again", [&] { hill.active = true; }},
+        {"one comes beneath all", [&] { WorldSquare({0, 1}, 2, -1).shape->fill = {0.2f, 0.2f, 0.9f, 1}; }},
+        {"one is destroyed", [&] { scene->Destroy(&tree); scene->Frame(); }},
+        {"nothing after all that", [] {}},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        renderer->Render(*scene);
+        SdlRenderer fresh(assets.Path());
+        fresh.Render(*scene);
+        EXPECT_TRUE(Pixels(*renderer) == Pixels(fresh)) << what;
+    }
 }
 
 TEST_F(WorldRender, RainAndSnowAreDrawnOverTheWorld) {

@@ -113,16 +113,33 @@ void SdlRenderer::DrawWorld(const Scene& scene) {
     const Color light = scene.lighting().GlobalFactor();
     const SDL_Color sky = ObjectDrawer::ToSdl(kSky);
     SDL_RenderFlush(renderer_);
-    direct_->Clear(sky);
     const int worldRows = std::clamp(int(std::ceil(scene.camera().coveredBelow)), 0, kScreenHeight);
     const SDL_Rect world{0, 0, kScreenWidth, worldRows};
-    drawer_->SetBaseClip(&world);
     Order(scene, Space::World, worldOrder_);
-    for (const SceneObject* object : worldOrder_) drawer_->Draw(*object, Place(scene, *object));
+    worldCache_.Look({scene.camera().ViewCentre(), scene.camera().orthographicSize, worldRows}, worldOrder_);
+    std::size_t next = worldCache_.Restore(*surface_);
+    if (next == 0) {
+        direct_->Clear(sky);
+    } else {
+        rest_.assign(1, {0, float(worldRows), float(kScreenWidth), float(kScreenHeight - worldRows)});
+        direct_->Rects(rest_, sky, direct_->Whole());
+    }
+    drawer_->SetBaseClip(&world);
+    for (; next < worldOrder_.size(); ++next) {
+        KeepWorld(next);
+        drawer_->Draw(*worldOrder_[next], Place(scene, *worldOrder_[next]));
+    }
+    KeepWorld(next);
     ApplyLight(light, world);
     effects_->DrawLights(scene, light, world);
     effects_->DrawWeather(scene, light, world);
     drawer_->SetBaseClip(nullptr);
+}
+
+void SdlRenderer::KeepWorld(std::size_t drawn) {
+    if (!worldCache_.KeepsAfter(drawn)) return;
+    SDL_RenderFlush(renderer_);
+    worldCache_.Keep(*surface_);
 }
 
 // The world is drawn unlit and then multiplied by the light at once: the

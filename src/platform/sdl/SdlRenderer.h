@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/ObjectDrawer.h"
+#include "platform/sdl/RendererWorldCache.h"
 #include "platform/sdl/SurfaceFill.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/WorldEffects.h"
@@ -57,6 +58,8 @@ private:
     void PresentToWindow();
     void PresentThroughTexture();
     void DrawWorld(const Scene& scene);
+    // Keeps the world rows when the objects drawn so far are those that stay.
+    void KeepWorld(std::size_t drawn);
     // The space's shown objects in drawing order.
     static void Order(const Scene& scene, Space space, std::vector<const SceneObject*>& order);
     void ApplyLight(Color light, const SDL_Rect& area);
@@ -74,6 +77,8 @@ private:
     std::unique_ptr<ObjectDrawer> drawer_;
     std::unique_ptr<WorldEffects> effects_;
     std::vector<const SceneObject*> worldOrder_, screenOrder_;
+    RendererWorldCache worldCache_;
+    std::vector<SDL_FRect> rest_;
 };
 
 }  // namespace krugl
