@@ -1,6 +1,8 @@
 #include "app/HeadlessDriver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <istream>
@@ -13,12 +15,15 @@
 #include "app/NotificationsJson.h"
 #include "app/ReportFiles.h"
 #include "app/StateJson.h"
+#include "engine/FrameFingerprint.h"
 #include "engine/Scene.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "tasks/MathManager.h"
 #include "ui/screens/BattleScreen.h"
+#include "ui/screens/MenuPanels.h"
 #include "ui/screens/PracticeRound.h"
+#include "ui/widgets/WindowFrame.h"
 
 namespace krugl {
 namespace {
@@ -179,6 +184,9 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         if (!Answer(rest)) return false;
     } else if (verb == "state") {
         Reply(StateJson());
+        return true;
+    } else if (verb == "buttons") {
+        Reply(ButtonsJson());
         return true;
     } else if (verb == "prefs") {
         Reply(PrefsJson());
@@ -517,6 +525,60 @@ std::string HeadlessDriver::StateJson() const {
     AddGameState(scene, state);
     state.AddRaw("log", LogJson(8));
     return state.Str();
+}
+
+namespace {
+
+std::string RectJson(const Scene::Rect& r) {
+    JsonObject json;
+    json.Add("x", double(r.min.x)).Add("y", double(r.min.y)).Add("w", double(r.size.x)).Add("h", double(r.size.y));
+    return json.Str();
+}
+
+// The button's own text, else the first shown text inside it.
+const SceneObject* Caption(const SceneObject& object) {
+    if (object.text) return &object;
+    for (const SceneObject* child : object.Children())
+        if (child->active)
+            if (const SceneObject* caption = Caption(*child)) return caption;
+    return nullptr;
+}
+
+// The panel the object lies on, if any, and whose it is: a window's
+// panel is the child of its backdrop named after it; a menu panel slides
+// out of the menu's.
+std::pair<const SceneObject*, std::string> PanelOf(const SceneObject& object) {
+    for (const SceneObject* o = &object; o->Parent() != nullptr; o = o->Parent()) {
+        if (o->name == WindowPanelName(o->Parent()->name)) return {o, o->Parent()->name};
+        if (std::ranges::find(kMenuPanelNames, o->name) != std::end(kMenuPanelNames)) return {o, o->name};
+    }
+    return {nullptr, ""};
+}
+
+}  // namespace
+
+// The frame's fingerprint and every button a player could press now:
+// shown, pressable and the one a tap on its centre reaches.
+std::string HeadlessDriver::ButtonsJson() const {
+    const Scene& scene = *game_->CurrentScene();
+    char picture[17];
+    std::snprintf(picture, sizeof picture, "%016llx", (unsigned long long)FrameFingerprint(scene));
+    std::string out = "[";
+    for (const SceneObject* o : scene.Objects()) {
+        if (!o->button || !Scene::Pressable(*o)) continue;
+        const Scene::Rect r = scene.ScreenRect(*o);
+        if (scene.ButtonAt(r.min + r.size * 0.5f) != o) continue;
+        JsonObject json;
+        json.Add("name", o->name).Add("action", o->button->action).AddRaw("rect", RectJson(r));
+        if (const SceneObject* caption = Caption(*o)) json.Add("text", caption->text->text);
+        if (const auto [panel, window] = PanelOf(*o); panel != nullptr)
+            json.Add("window", window).AddRaw("panel", RectJson(scene.ScreenRect(*panel)));
+        if (out.size() > 1) out += ",";
+        out += json.Str();
+    }
+    JsonObject answer;
+    answer.Add("picture", std::string(picture)).AddRaw("buttons", out + "]");
+    return answer.Str();
 }
 
 std::string HeadlessDriver::PrefsJson() const {

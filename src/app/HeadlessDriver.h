@@ -66,6 +66,7 @@ private:
     bool SetFault(const std::string& rest);
     bool Screenshot(const std::string& path);
     std::string StateJson() const;
+    std::string ButtonsJson() const;
     std::string PrefsJson() const;
     std::string LogJson(std::size_t last) const;
     std::string EventsJson() const;

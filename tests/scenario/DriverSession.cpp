@@ -1,5 +1,6 @@
 #include "DriverSession.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +9,9 @@
 
 DriverSession::DriverSession(const std::string& root, const std::vector<std::string>& extraFlags) {
     int toChild[2], fromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0) return;
+    // Close-on-exec, so that a game started meanwhile from another thread
+    // holds no end of these and each game sees the end of its own input.
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
     const std::string dataDir = root + "/data";
     std::vector<const char*> argv = {KRUGL_BINARY, "--headless", "--seed", "7", "--data-dir", dataDir.c_str()};
     for (const std::string& flag : extraFlags) argv.push_back(flag.c_str());
