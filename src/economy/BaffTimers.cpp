@@ -126,9 +126,14 @@ void BaffTimers::SetPrice(Potion potion, float strength) {
     Write(*services().prefs, keys::BaffPrice(potion), float(baffPrice));
 }
 
+// The "−" and "+" are greyed at the ends of the strength's range.
 void BaffTimers::ShowStrength(Potion potion, float strength) {
     SetText(scene().FindObject(PotionStrengthName(Index(potion))), Percent(strength));
     SetPrice(potion, strength);
+    if (SceneObject* minus = scene().FindObject(PotionMinusName(Index(potion))); minus && minus->button)
+        minus->button->interactable = strength > kStep;
+    if (SceneObject* plus = scene().FindObject(PotionPlusName(Index(potion))); plus && plus->button)
+        plus->button->interactable = strength < Strongest(potion);
 }
 
 void BaffTimers::BtnBaffPlus(Potion potion) {

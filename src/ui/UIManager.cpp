@@ -242,6 +242,7 @@ bool UIManager::CloseIfOpen(int window) {
 
 void UIManager::ShowOrCloseMenuWindow() {
     scene().time().timeScale = 1;
+    if (windowActive[kMenu]) CloseMenuPanels();
     if (windowActive[kMenu] || windowActive[kContinueChance]) return;
     if (endWindow) {
         endWindow = false;

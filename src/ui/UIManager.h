@@ -128,6 +128,7 @@ public:
     void UberAnim();
     // Every panel shut at once, without sliding.
     void ResAni();
+    void CloseMenuPanels();
     // The campaign panel's button: the panels shut, the map opens.
     void CampainPanelToMap();
 

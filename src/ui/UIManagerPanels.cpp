@@ -59,6 +59,12 @@ void UIManager::TogglePanel(int panel) {
                              .Id();
 }
 
+// The menu's own tab over an open panel slides it shut.
+void UIManager::CloseMenuPanels() {
+    for (int i = 0; i < kMenuPanels; ++i)
+        if (uiAnimator.GetInt(kMenuPanelParameters[i]) == 1) TogglePanel(i);
+}
+
 void UIManager::ResAni() {
     uiAnimator.Play(kMenuIdle);
     for (int i = 0; i < kMenuPanels; ++i) {

@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,11 @@ struct PotionShopTest : ::testing::Test {
     std::string Price(Potion p) { return Text(CaptionName(PotionBuyName(int(p)))); }
     std::string Strength(Potion p) { return Text(PotionStrengthName(int(p))); }
     float Running(Potion p) { return Read(kit.prefs, keys::Baff(p)); }
+    // Whether the selector's "−" and "+" can be pressed.
+    std::pair<bool, bool> Steps(Potion p) {
+        return {Object(PotionMinusName(int(p)))->button->interactable,
+                Object(PotionPlusName(int(p)))->button->interactable};
+    }
     void NextFrame() { kit.scenes->Frame(1.0f / 60); }
     void OpenShop() {
         kit.Get<UIManager>().ShowOrCloseShop();
@@ -166,11 +172,13 @@ TEST_F(PotionShopTest, TheSelectorStopsAtItsEndsAndPricesEachStep) {
     for (int i = 0; i < 10; ++i) Potions().BtnBaffPlus(Potion::Speed);
     EXPECT_EQ(Strength(Potion::Speed), "100%");
     EXPECT_EQ(Price(Potion::Speed), "3000 кр");
+    EXPECT_EQ(Steps(Potion::Speed), std::make_pair(true, false));
     for (int i = 0; i < 10; ++i) Potions().BtnBaffPlus(Potion::Hp);
     EXPECT_EQ(Strength(Potion::Hp), "200%");
     EXPECT_EQ(Price(Potion::Hp), "4000 кр");
     for (int i = 0; i < 10; ++i) Potions().BtnBaffMinus(Potion::Hp);
     EXPECT_EQ(Strength(Potion::Hp), "25%");
+    EXPECT_EQ(Steps(Potion::Hp), std::make_pair(false, true));
     EXPECT_EQ(Price(Potion::Hp), "250 кр");
     EXPECT_EQ(Read(kit.prefs, keys::BaffPrice(Potion::Hp)), 250.0f);
 }

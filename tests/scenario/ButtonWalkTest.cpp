@@ -123,10 +123,6 @@ constexpr const char* kReached[] = {
 
 // Buttons that can act only after another tap, with it.
 const std::map<std::string, std::string> kAfter = {
-    {"Potion0Minus", "tap Potion0Plus"},  // a potion starts at its weakest strength
-    {"Potion1Minus", "tap Potion1Plus"},
-    {"Potion2Minus", "tap Potion2Plus"},
-    {"Potion3Minus", "tap Potion3Plus"},
     // the seasoned player has no bonus to take back until one is bought
     {"TestBonusesButton",
      "tap BottomBtn3\nframes 60\ntap ShopBonusesButton\nframes 60\ntap BonusBuy0\nframes 60\n"
@@ -141,7 +137,7 @@ struct Quiet {
     const char* reason;
 };
 constexpr Quiet kQuiet[] = {
-    {"MenuWindow", "BottomBtn0", "the menu's own tab leaves the menu as it is, with its tab or help page open"},
+    {"MenuWindow", "BottomBtn0", "the menu's own tab leaves the menu as it is, and a help page open over it"},
     {"the screen MenuPlayButton opens", "MapWorldTab0", "the tab of the world the map shows"},
     {"second world's map", "MapWorldTab1", "the tab of the world the map shows"},
     {"OptionsWindow", "TestReviewButton", "a tester's shortcut that opens the store page, which has no address here"},

@@ -106,6 +106,21 @@ TEST_F(MenuPanelsTest, ResAniPutsEveryPanelToRest) {
     }
 }
 
+// The menu's own tab over an open panel slides it shut; over the bare
+// menu it leaves everything as it is.
+TEST_F(MenuPanelsTest, TheMenuTabShutsAnOpenPanel) {
+    Press(3);
+    kit.Run(1);
+    ASSERT_EQ(Parameter(3), 1);
+    ui().ShowOrCloseMenuWindow();
+    EXPECT_EQ(Parameter(3), 2);
+    kit.Run(1);
+    EXPECT_EQ(Parameter(3), 0);
+    ui().ShowOrCloseMenuWindow();
+    kit.Run(1);
+    for (int panel = 0; panel < kMenuPanels; ++panel) EXPECT_EQ(Parameter(panel), 0) << panel;
+}
+
 // Below level 15 the FastRun panel says when it opens and its start
 // cannot be pressed; from 15 it counts the successful runs.
 TEST_F(MenuPanelsTest, FastRunPanelTextAndStartByLevel) {
