@@ -13,7 +13,6 @@
 #include "app/Assets.h"
 #include "app/Json.h"
 #include "app/NotificationsJson.h"
-#include "app/ReportFiles.h"
 #include "app/StateJson.h"
 #include "engine/FrameFingerprint.h"
 #include "engine/Scene.h"
@@ -110,8 +109,7 @@ bool HeadlessDriver::Boot() {
     Ads* ads = options_.practiceAds ? static_cast<Ads*>(&practiceAds_) : &ads_;
     Devices devices{&log_, &clock_, &audio_, &vibration_, &url_, ads, &analytics_, &notifications_};
     devices.assets = assets_ ? &*assets_ : nullptr;
-    static ReportFiles reports;
-    devices.reports = &reports;
+    devices.reports = &reports_;
     game_ = Game::Boot(options_.dataDir, options_.seed.value_or(1), options_.testMode, devices, &error);
     if (!game_) return Fail(error);
     const std::string missing = FindMissingAsset(*game_->CurrentScene(), assetDir_);

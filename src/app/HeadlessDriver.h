@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/ReportFiles.h"
 #include "app/Replay.h"
 #include "app/ReplayRecorder.h"
 #include "game/Game.h"
@@ -84,6 +85,7 @@ private:
     HeadlessAudio audio_;
     RecordingVibration vibration_;
     RecordingUrlOpener url_;
+    ReportFiles reports_;
     HeadlessAds ads_;
     PracticeAds practiceAds_;  // in place of ads_ with --practice-ads
     HeadlessAnalytics analytics_;

@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "engine/DrawnColour.h"
@@ -100,7 +100,8 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::Render(const Scene& scene) {
     if (!drawer_) return;
     images_->BeginFrame();
-    Order(scene, Space::Screen, screenOrder_);
+    scene.ActiveObjects(shown_);
+    Order(shown_, Space::Screen, screenOrder_);
     // A screen cover hides the world and the screen objects beneath it.
     const auto cover = std::find_if(screenOrder_.rbegin(), screenOrder_.rend(),
                                     [](const SceneObject* o) { return CoversScreen(*o); });
@@ -115,7 +116,7 @@ void SdlRenderer::DrawWorld(const Scene& scene) {
     SDL_RenderFlush(renderer_);
     const int worldRows = std::clamp(int(std::ceil(scene.camera().coveredBelow)), 0, kScreenHeight);
     const SDL_Rect world{0, 0, kScreenWidth, worldRows};
-    Order(scene, Space::World, worldOrder_);
+    Order(shown_, Space::World, worldOrder_);
     worldCache_.Look({scene.camera().ViewCentre(), scene.camera().orthographicSize, worldRows}, worldOrder_);
     std::size_t next = worldCache_.Restore(*surface_);
     if (next == 0) {
@@ -151,10 +152,12 @@ void SdlRenderer::ApplyLight(Color light, const SDL_Rect& area) {
     direct_->Multiply(mod, area);
 }
 
-void SdlRenderer::Order(const Scene& scene, Space space, std::vector<const SceneObject*>& order) {
-    // Objects() is in creation order, so a stable sort by z keeps it within a z.
-    scene.ActiveObjects(order);
-    std::erase_if(order, [space](const SceneObject* o) { return o->space != space; });
+void SdlRenderer::Order(const std::vector<const SceneObject*>& shown, Space space,
+                        std::vector<const SceneObject*>& order) {
+    // `shown` is in creation order, so a stable sort by z keeps it within a z.
+    order.clear();
+    std::copy_if(shown.begin(), shown.end(), std::back_inserter(order),
+                 [space](const SceneObject* o) { return o->space == space; });
     std::stable_sort(order.begin(), order.end(),
                      [](const SceneObject* a, const SceneObject* b) { return a->z < b->z; });
 }

@@ -61,7 +61,8 @@ private:
     // Keeps the world rows when the objects drawn so far are those that stay.
     void KeepWorld(std::size_t drawn);
     // The space's shown objects in drawing order.
-    static void Order(const Scene& scene, Space space, std::vector<const SceneObject*>& order);
+    static void Order(const std::vector<const SceneObject*>& shown, Space space,
+                      std::vector<const SceneObject*>& order);
     void ApplyLight(Color light, const SDL_Rect& area);
     Placement Place(const Scene& scene, const SceneObject& object) const;
 
@@ -76,7 +77,7 @@ private:
     std::unique_ptr<SurfaceFill> direct_;
     std::unique_ptr<ObjectDrawer> drawer_;
     std::unique_ptr<WorldEffects> effects_;
-    std::vector<const SceneObject*> worldOrder_, screenOrder_;
+    std::vector<const SceneObject*> shown_, worldOrder_, screenOrder_;  // shown_: this frame's active objects
     RendererWorldCache worldCache_;
     std::vector<SDL_FRect> rest_;
 };
