@@ -184,7 +184,9 @@ TEST_F(BlocksTest, OnlyTheFirstInactiveBlockIsUncoveredAndActiveOnesGiveWayToThe
         EXPECT_EQ(Shown(BlockName(b)), blockShown[b]) << b;
         EXPECT_EQ(Shown(TierRowName(0, b)), !blockShown[b]) << b;
         EXPECT_FALSE(Shown(TierRowName(1, b))) << b;
-        if (b > 0) EXPECT_EQ(Shown(BlockPlugName(b)), plugShown[b]) << b;
+        if (b > 0) {
+            EXPECT_EQ(Shown(BlockPlugName(b)), plugShown[b]) << b;
+        }
     }
     // Another difficulty has its own track.
     Track(0, 1);

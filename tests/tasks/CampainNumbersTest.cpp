@@ -109,7 +109,9 @@ TEST_F(CampainNumbersTest, AStoredAmountOutsideItsRangeIsKeptInIt) {
         EXPECT_EQ(Text(0, 0), c.text);
         EXPECT_EQ(TierTuning(kit.prefs, 0, 0, 0), c.amount);
         EXPECT_EQ(Factor(0), TierFactor(c.amount));
-        if (c.press != 0) EXPECT_EQ(Amount(0), c.amount);
+        if (c.press != 0) {
+            EXPECT_EQ(Amount(0), c.amount);
+        }
     }
 }
 

@@ -95,7 +95,9 @@ TEST(ParentsScreen, SavingTheReportTellsWhereItWentOrThatItCouldNot) {
         ASSERT_EQ(corner.writer.paths.size(), 1u) << "two taps in one frame write once";
         const std::string& path = corner.writer.paths[0];
         EXPECT_TRUE(path.ends_with("/krugl-report.html")) << path;
-        if (c.works) EXPECT_EQ(status, "Отчёт сохранён: " + path);
+        if (c.works) {
+            EXPECT_EQ(status, "Отчёт сохранён: " + path);
+        }
     }
 }
 
