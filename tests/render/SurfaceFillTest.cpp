@@ -1,6 +1,8 @@
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,52 @@ TEST(SurfaceFill, APictureLaidOverTheFrameIsSourceOverOfItsTintedPixels) {
                     ASSERT_NEAR(double((now >> (8 * ch)) & 0xFF), want, 1.0) << x << "," << y << " channel " << ch;
                 }
             }
+    }
+}
+
+// Rows are done four pixels at a time, a column one at a time: a fill or
+// a light over whole rows must leave the same bytes as the same fill or
+// light done column by column.
+TEST(SurfaceFill, FourPixelsAtOnceLeaveTheBytesOfOneAtATime) {
+    const int w = 37, h = 29;
+    using Paint = std::function<void(krugl::SurfaceFill&, const SDL_Rect& clip)>;
+    const float warm[3] = {0.9f, 0.6f, 0.2f}, strong[3] = {6.0f, 3.5f, 9.0f};
+    auto rects = [](SDL_Color c) {
+        return Paint([c](krugl::SurfaceFill& f, const SDL_Rect& clip) {
+            f.Rects({{-3.5f, 2.25f, 50, 20}, {4.5f, 0, 9.49f, 29}}, c, clip);
+        });
+    };
+    auto light = [](SDL_FPoint at, float radius, const float* gain) {
+        return Paint([=](krugl::SurfaceFill& f, const SDL_Rect& clip) { f.Brighten(at, radius, gain, clip); });
+    };
+    const struct {
+        const char* what;
+        Paint paint;
+    } cases[] = {
+        {"a shadow", rects({0, 0, 0, 71})},
+        {"a half tint", rects({250, 120, 9, 128})},
+        {"a faint tint", rects({255, 255, 255, 1})},
+        {"a warm light", light({18.3f, 14.6f}, 13.7f, warm)},
+        {"a light cut at full", light({2.0f, 27.5f}, 30.0f, strong)},
+        {"a light from beyond the left edge", light({-4.2f, 10}, 11, warm)},
+    };
+    std::mt19937 random(5);
+    std::vector<Uint32> start(w * h);
+    for (Uint32& p : start) p = Uint32(random());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Uint32> rows = start, columns = start;
+        auto frame = [](std::vector<Uint32>& pixels) {
+            return std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>(
+                SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_XRGB8888),
+                SDL_FreeSurface);
+        };
+        auto whole = frame(rows), narrow = frame(columns);
+        krugl::SurfaceFill byRows(whole.get()), byColumns(narrow.get());
+        c.paint(byRows, {0, 0, w, h});
+        for (int x = 0; x < w; ++x) c.paint(byColumns, {x, 0, 1, h});
+        EXPECT_NE(rows, start);
+        for (int i = 0; i < w * h; ++i) ASSERT_EQ(rows[i], columns[i]) << "pixel " << i % w << "," << i / w;
     }
 }
 

@@ -153,7 +153,9 @@ TEST(CampaignBlocks, ZeleneraEasyOpensBlockByBlock) {
         if (block == 4) break;
         ASSERT_TRUE(child.Tap("NextButton"));
         child.Send("wait 2");
-        if (block == 2) EXPECT_TRUE(child.Pressable("ComboButton")) << "the combo after block 2";
+        if (block == 2) {
+            EXPECT_TRUE(child.Pressable("ComboButton")) << "the combo after block 2";
+        }
         ASSERT_TRUE(child.PlayToTheEnd());
         ASSERT_TRUE(child.NextStage());
         ASSERT_TRUE(child.NextStage());

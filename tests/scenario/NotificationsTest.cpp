@@ -55,7 +55,7 @@ TEST(Notifications, EachLaunchSchedulesTheSixRemindersAnew) {
     // What the first launch schedules, then the second where it differs.
     const struct {
         const char* first;
-        const char* second;
+        const char* second = nullptr;  // when the named player is told otherwise
     } rows[] = {
         {"\"title\":\"!\",\"text\":\"Монстры соскучились по твоим Выкруглам\",\"icon\":\"icon_main\",\"fireTime\":\"2026-01-02T09:00:00Z\"",
          "\"title\":\"Маша!\",\"text\":\"Раньше было лучше, но это не точно\",\"icon\":\"icon_main\",\"fireTime\":\"2026-01-02T09:00:00Z\""},

@@ -105,7 +105,9 @@ TEST(ParentGate, AWrongChoiceIsRefusedTheRightOneOpensAndEachOpeningAsksAnew) {
             EXPECT_LE(std::abs(choice - q.Right()), 9) << "a wrong choice near the right one";
         }
         EXPECT_FALSE(Shown(game, "ParentGateRefusal"));
-        if (!asked.empty()) EXPECT_NE(q, asked.back()) << "each opening asks a new question";
+        if (!asked.empty()) {
+            EXPECT_NE(q, asked.back()) << "each opening asks a new question";
+        }
         asked.push_back(q);
 
         Tap(game, "ParentGateChoice" + std::to_string((q.RightAt() + 1 + opening % 3) % 4));

@@ -17,14 +17,53 @@ Uint32 Pack(SDL_Color c) { return 0xFF000000u | (Uint32(c.r) << 16) | (Uint32(c.
 // source already multiplied by its alpha.
 inline Uint32 Over(Uint32 dst, Uint32 srcTimesA, Uint32 keep) { return (srcTimesA + dst * keep + 127) / 255; }
 
+// v / 255 rounded down, exact for every v up to 65535 - 256.
+inline Uint32 By255(Uint32 v) { return (v + 1 + (v >> 8)) >> 8; }
+
+#if defined(__SSE2__)
+inline __m128i By255(__m128i v) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, _mm_set1_epi16(1)), _mm_srli_epi16(v, 8)), 8);
+}
+
+// Four pixels at a time, in 16-bit lanes: the same sums as Over, whose
+// largest, 255 x 255 + 127, still fits.
+int BlendFour(Uint32* pixels, int count, SDL_Color c) {
+    const Uint32 a = c.a;
+    const __m128i source = _mm_setr_epi16(short(c.b * a + 127), short(c.g * a + 127), short(c.r * a + 127), 0,
+                                          short(c.b * a + 127), short(c.g * a + 127), short(c.r * a + 127), 0);
+    const __m128i keep = _mm_set1_epi16(short(255 - a));
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        const __m128i lo = By255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), keep), source));
+        const __m128i hi = By255(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), keep), source));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), _mm_or_si128(_mm_packus_epi16(lo, hi), opaque));
+    }
+    return i;
+}
+#else
+int BlendFour(Uint32*, int, SDL_Color) { return 0; }
+#endif
+
 void Blend(Uint32* pixels, int count, SDL_Color c) {
     const Uint32 a = c.a, keep = 255 - a;
     const Uint32 r = c.r * a, g = c.g * a, b = c.b * a;
-    for (int i = 0; i < count; ++i) {
+    for (int i = BlendFour(pixels, count, c); i < count; ++i) {
         const Uint32 p = pixels[i];
         pixels[i] = 0xFF000000u | (Over((p >> 16) & 0xFF, r, keep) << 16) | (Over((p >> 8) & 0xFF, g, keep) << 8) |
                     Over(p & 0xFF, b, keep);
     }
+}
+
+// std::lround without the call: half away from zero.
+inline int Round(float v) {
+    if (!(std::fabs(v) < 1e9f)) return int(std::lround(v));
+    int i = int(v);
+    const float rest = v - float(i);
+    if (rest >= 0.5f) ++i;
+    if (rest <= -0.5f) --i;
+    return i;
 }
 
 }  // namespace
@@ -36,10 +75,10 @@ void SurfaceFill::Rects(const std::vector<SDL_FRect>& rects, SDL_Color colour, c
     if (!SDL_IntersectRect(&clip, &whole, &area)) return;
     const Uint32 packed = Pack(colour);
     for (const SDL_FRect& f : rects) {
-        const int left = std::max(area.x, int(std::lround(f.x)));
-        const int right = std::min(area.x + area.w, int(std::lround(f.x + f.w)));
-        const int top = std::max(area.y, int(std::lround(f.y)));
-        const int bottom = std::min(area.y + area.h, int(std::lround(f.y + f.h)));
+        const int left = std::max(area.x, Round(f.x));
+        const int right = std::min(area.x + area.w, Round(f.x + f.w));
+        const int top = std::max(area.y, Round(f.y));
+        const int bottom = std::min(area.y + area.h, Round(f.y + f.h));
         for (int y = top; y < bottom && left < right; ++y) {
             Uint32* row = Row(y) + left;
             if (colour.a == 255)
@@ -52,23 +91,18 @@ void SurfaceFill::Rects(const std::vector<SDL_FRect>& rects, SDL_Color colour, c
 
 namespace {
 
-// v / 255 rounded down, exact for every product of two bytes.
-inline Uint32 By255(Uint32 v) { return (v + 1 + (v >> 8)) >> 8; }
-
 #if defined(__SSE2__)
 // Four pixels at a time: each byte widened to 16 bits, multiplied by its
 // channel's factor (255 for alpha, which keeps it) and divided as above.
 int MultiplyFour(Uint32* row, int count, SDL_Color c) {
     const __m128i factors = _mm_setr_epi16(c.b, c.g, c.r, 255, c.b, c.g, c.r, 255);
-    const __m128i one = _mm_set1_epi16(1), zero = _mm_setzero_si128();
+    const __m128i zero = _mm_setzero_si128();
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-        __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factors);
-        __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factors);
-        lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, one), _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, one), _mm_srli_epi16(hi, 8)), 8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(lo, hi));
+        const __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), factors);
+        const __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), factors);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_packus_epi16(By255(lo), By255(hi)));
     }
     return x;
 }
@@ -111,6 +145,59 @@ const std::array<float, kFalloffSteps + 1>& Falloff() {
 
 }  // namespace
 
+namespace {
+
+// One pixel lit by w of the light: each channel times 1 + gain x w.
+inline Uint32 LitPixel(Uint32 p, float w, const float gain[3]) {
+    Uint32 out = p & 0xFF000000u;
+    for (int c = 0; c < 3; ++c) {
+        const int shift = 16 - 8 * c;
+        const float lit = float((p >> shift) & 0xFF) * (1 + gain[c] * w);
+        out |= Uint32(std::min(lit, 255.0f) + 0.5f) << shift;
+    }
+    return out;
+}
+
+#if defined(__SSE2__)
+// Four pixels of one row from `x` at once, with the same float steps as
+// LitPixel, so that the picture is the same to the byte. Returns how many
+// pixels it did, a multiple of four.
+int BrightenFour(Uint32* row, int x, int to, float cx, float dy2, float inverse, const float gain[3]) {
+    const auto& falloff = Falloff();
+    const __m128i bytes = _mm_set1_epi32(0xFF);
+    const __m128 one = _mm_set1_ps(1), half = _mm_set1_ps(0.5f), full = _mm_set1_ps(255);
+    const __m128 steps = _mm_set1_ps(float(kFalloffSteps)), along = _mm_setr_ps(0.5f, 1.5f, 2.5f, 3.5f);
+    const int from = x;
+    for (; x + 4 <= to; x += 4) {
+        // float(x + k) + 0.5f, exact for any pixel column.
+        const __m128 dx = _mm_mul_ps(_mm_sub_ps(_mm_add_ps(_mm_set1_ps(float(x)), along), _mm_set1_ps(cx)),
+                                     _mm_set1_ps(inverse));
+        const __m128 d2 = _mm_add_ps(_mm_mul_ps(dx, dx), _mm_set1_ps(dy2));
+        const __m128 inside = _mm_cmplt_ps(d2, one);
+        if (_mm_movemask_ps(inside) == 0) continue;
+        alignas(16) int at[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                        _mm_cvttps_epi32(_mm_mul_ps(_mm_min_ps(d2, one), steps)));
+        const __m128 w = _mm_and_ps(_mm_setr_ps(falloff[at[0]], falloff[at[1]], falloff[at[2]], falloff[at[3]]), inside);
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        __m128i out = _mm_and_si128(p, _mm_set1_epi32(int(0xFF000000u)));
+        for (int c = 0; c < 3; ++c) {
+            const int shift = 16 - 8 * c;
+            const __m128 channel = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(p, shift), bytes));
+            const __m128 factor = _mm_add_ps(one, _mm_mul_ps(_mm_set1_ps(gain[c]), w));
+            const __m128 lit = _mm_add_ps(_mm_min_ps(_mm_mul_ps(channel, factor), full), half);
+            out = _mm_or_si128(out, _mm_slli_epi32(_mm_cvttps_epi32(lit), shift));
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), out);
+    }
+    return x - from;
+}
+#else
+int BrightenFour(Uint32*, int, int, float, float, float, const float*) { return 0; }
+#endif
+
+}  // namespace
+
 void SurfaceFill::Brighten(SDL_FPoint centre, float radius, const float gain[3], const SDL_Rect& clip) {
     if (!(radius > 0)) return;
     const SDL_Rect square{int(std::floor(centre.x - radius)), int(std::floor(centre.y - radius)),
@@ -128,19 +215,11 @@ void SurfaceFill::Brighten(SDL_FPoint centre, float radius, const float gain[3],
         const int from = std::max(part.x, int(std::floor(centre.x - half)));
         const int to = std::min(part.x + part.w, int(std::ceil(centre.x + half)));
         Uint32* row = Row(y);
-        for (int x = from; x < to; ++x) {
+        for (int x = from + BrightenFour(row, from, to, centre.x, dy * dy, inverse, gain); x < to; ++x) {
             const float dx = (float(x) + 0.5f - centre.x) * inverse;
             const float d2 = dx * dx + dy * dy;
             if (d2 >= 1) continue;
-            const float w = falloff[int(d2 * kFalloffSteps)];
-            const Uint32 p = row[x];
-            Uint32 out = p & 0xFF000000u;
-            for (int c = 0; c < 3; ++c) {
-                const int shift = 16 - 8 * c;
-                const float lit = float((p >> shift) & 0xFF) * (1 + gain[c] * w);
-                out |= Uint32(std::min(lit, 255.0f) + 0.5f) << shift;
-            }
-            row[x] = out;
+            row[x] = LitPixel(row[x], falloff[int(d2 * kFalloffSteps)], gain);
         }
     }
 }
