@@ -1,4 +1,3 @@
-#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -27,14 +26,6 @@ protected:
         o.z = z;
         o.sprite = Sprite{image, {size, size}};
         return o;
-    }
-    static std::vector<Uint32> Pixels(const SdlRenderer& drawn) {
-        const SDL_Surface* frame = drawn.FrameSurface();
-        std::vector<Uint32> pixels(std::size_t(frame->w) * std::size_t(frame->h));
-        for (int y = 0; y < frame->h; ++y)
-            std::memcpy(&pixels[std::size_t(y) * std::size_t(frame->w)],
-                        static_cast<const Uint8*>(frame->pixels) + y * frame->pitch, std::size_t(frame->w) * 4);
-        return pixels;
     }
 };
 

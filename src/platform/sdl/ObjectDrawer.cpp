@@ -10,6 +10,35 @@ namespace {
 
 constexpr float kShadowOffset = 4;
 constexpr float kShadowAlpha = 0.28f;
+// Copies at about their own size snap to whole pixels, spans round.
+constexpr float kBoundsMargin = 2;
+constexpr float kFar = 1e6f;
+
+// The box around rectangles centred on given points, each turned by any
+// angle when `turned`.
+class Extent {
+public:
+    void Add(Vec2 centre, Vec2 half, bool turned) {
+        if (turned) half.x = half.y = std::hypot(half.x, half.y);
+        left_ = std::min(left_, centre.x - half.x);
+        right_ = std::max(right_, centre.x + half.x);
+        top_ = std::min(top_, centre.y - half.y);
+        bottom_ = std::max(bottom_, centre.y + half.y);
+    }
+    SDL_Rect Rect() const {
+        if (!(left_ <= right_ && top_ <= bottom_)) return {0, 0, 0, 0};
+        const auto whole = [](float v) { return std::clamp(v, -kFar, kFar); };
+        const int left = int(std::floor(whole(left_ - kBoundsMargin)));
+        const int top = int(std::floor(whole(top_ - kBoundsMargin)));
+        return {left, top, int(std::ceil(whole(right_ + kBoundsMargin))) - left,
+                int(std::ceil(whole(bottom_ + kBoundsMargin))) - top};
+    }
+
+private:
+    // NaN positions fail every comparison above and leave no box, as
+    // they leave no drawing.
+    float left_ = kFar * 2, top_ = kFar * 2, right_ = -kFar * 2, bottom_ = -kFar * 2;
+};
 
 Uint8 ToByte(float v) { return Uint8(Clamp01(v) * 255.0f + 0.5f); }
 
@@ -32,6 +61,7 @@ ObjectDrawer::ObjectDrawer(SDL_Renderer* renderer, ImageCache& images, TextCache
     : renderer_(renderer), images_(images), texts_(texts), direct_(direct) {}
 
 void ObjectDrawer::Draw(const SceneObject& object, const Placement& place) {
+    exact_ = true;
     if (place.colour.a <= 0) return;
     const bool clipped = object.fill && SetFillClip(*object.fill, PixelSize(object, place), place);
     if (!object.fill || clipped) {
@@ -40,6 +70,30 @@ void ObjectDrawer::Draw(const SceneObject& object, const Placement& place) {
     }
     if (clipped) SDL_RenderSetClipRect(renderer_, baseClip_ ? &*baseClip_ : nullptr);
     if (object.text) DrawText(*object.text, place);
+}
+
+SDL_Rect ObjectDrawer::Bounds(const SceneObject& object, const Placement& place) {
+    if (place.colour.a <= 0) return {0, 0, 0, 0};
+    Extent extent;
+    const bool turned = place.angle != 0;
+    if (object.shape) {
+        const Vec2 half{std::fabs(object.shape->size.x * place.scale.x) * place.unit / 2,
+                        std::fabs(object.shape->size.y * place.scale.y) * place.unit / 2};
+        extent.Add(place.centre, half, turned);
+        if (object.shape->shadow) extent.Add(place.centre + Vec2{0, kShadowOffset}, half, turned);
+    }
+    if (object.sprite && !PictureOf(object).empty()) {
+        const Vec2 size = object.sprite->size * place.unit;
+        extent.Add(place.centre, {std::fabs(size.x * place.scale.x) / 2, std::fabs(size.y * place.scale.y) / 2}, turned);
+    }
+    if (object.text) {
+        const int wrap = WrapPixels(*object.text, place);
+        if (const TextCache::Rendered* rendered = texts_.Get(*object.text, wrap)) {
+            const SDL_FRect back = PlaceText(*object.text, place, *rendered, wrap).outline;
+            extent.Add({back.x + back.w / 2, back.y + back.h / 2}, {back.w / 2, back.h / 2}, turned);
+        }
+    }
+    return extent.Rect();
 }
 
 void ObjectDrawer::SetBaseClip(const SDL_Rect* clip) {
@@ -94,6 +148,7 @@ void ObjectDrawer::DrawShape(const Shape& shape, const Placement& place) {
 }
 
 void ObjectDrawer::DrawTurnedShape(const ShapeRows::Look& look, const Placement& place) {
+    exact_ = false;
     const float radius = look.kind == Shape::Circle ? std::max(look.half.x, look.half.y) : look.radius;
     const int segments = ShapeMesh::SegmentsFor(radius);
     ShapeMesh::Contour(look.kind, look.half, look.radius, segments, outer_);
@@ -119,15 +174,18 @@ void ObjectDrawer::Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle,
     // rasterised, so a slightly uneven squash is drawn a pixel off instead.
     const bool ownSize = std::fabs(dst.w - float(w)) < 2 && std::fabs(dst.h - float(h)) < 2;
     if (angle != 0) {
+        exact_ = false;
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
         return;
     }
     const float left = std::round(dst.x + (dst.w - float(w)) / 2), top = std::round(dst.y + (dst.h - float(h)) / 2);
     if (ownSize && CopyDirect(texture, int(left), int(top), flip)) return;
     if (flip != SDL_FLIP_NONE || !ownSize) {
+        exact_ = false;
         CopyClipped(renderer_, texture, dst, flip);
         return;
     }
+    // An unscaled copy blends pixel by pixel, clipped or not.
     const SDL_Rect whole{int(left), int(top), w, h};
     SDL_RenderCopy(renderer_, texture, nullptr, &whole);
 }
@@ -186,32 +244,40 @@ void ObjectDrawer::DrawPicture(const SceneObject& object, const Placement& place
     }
 }
 
+int ObjectDrawer::WrapPixels(const Text& text, const Placement& place) {
+    return text.box.x > 0 ? int(std::lround(text.box.x * place.unit)) : 0;
+}
+
 // Text sizes are in pixels in both spaces; a box is in the object's units.
-void ObjectDrawer::DrawText(const Text& text, const Placement& place) {
-    const bool boxed = text.box.x > 0;
-    const int wrap = boxed ? int(std::lround(text.box.x * place.unit)) : 0;
-    const TextCache::Rendered* rendered = texts_.Get(text, wrap);
-    if (!rendered) return;
+ObjectDrawer::TextRects ObjectDrawer::PlaceText(const Text& text, const Placement& place,
+                                                const TextCache::Rendered& rendered, int wrap) {
     const float sx = std::fabs(place.scale.x), sy = std::fabs(place.scale.y);
-    const float w = float(rendered->width) * sx, h = float(rendered->height) * sy;
-    const float boxWidth = boxed ? float(wrap) * sx : 0;
+    const float w = float(rendered.width) * sx, h = float(rendered.height) * sy;
+    const float boxWidth = wrap > 0 ? float(wrap) * sx : 0;
     float left = place.centre.x - w / 2;
     if (text.align == Align::Left) left = place.centre.x - boxWidth / 2;
     if (text.align == Align::Right) left = place.centre.x + boxWidth / 2 - w;
     const SDL_FRect dst{left, place.centre.y - h / 2, w, h};
+    const float o = rendered.outline ? float(rendered.outlinePixels) : 0;
+    return {dst, {dst.x - o * sx, dst.y - o * sy, dst.w + 2 * o * sx, dst.h + 2 * o * sy}};
+}
+
+void ObjectDrawer::DrawText(const Text& text, const Placement& place) {
+    const int wrap = WrapPixels(text, place);
+    const TextCache::Rendered* rendered = texts_.Get(text, wrap);
+    if (!rendered) return;
+    const TextRects rects = PlaceText(text, place, *rendered, wrap);
 
     // The text is rendered in its own colour: only a tint or a fade is
     // left to the (slower) modulated copy.
     Color colour = place.colour;
     colour.a *= text.color.a;
     if (rendered->outline) {
-        const float o = float(rendered->outlinePixels);
-        const SDL_FRect back{dst.x - o * sx, dst.y - o * sy, dst.w + 2 * o * sx, dst.h + 2 * o * sy};
         SetTextureColour(rendered->outline, {1, 1, 1, colour.a});
-        Copy(rendered->outline, back, place.angle, SDL_FLIP_NONE);
+        Copy(rendered->outline, rects.outline, place.angle, SDL_FLIP_NONE);
     }
     SetTextureColour(rendered->fill, colour);
-    Copy(rendered->fill, dst, place.angle, SDL_FLIP_NONE);
+    Copy(rendered->fill, rects.fill, place.angle, SDL_FLIP_NONE);
 }
 
 }  // namespace krugl

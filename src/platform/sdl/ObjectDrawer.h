@@ -34,6 +34,14 @@ public:
     ObjectDrawer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts, SurfaceFill* direct);
 
     void Draw(const SceneObject& object, const Placement& place);
+    // The frame's pixels the object's drawing can touch at most, with a
+    // margin for the snapping to whole pixels; w 0 when none.
+    SDL_Rect Bounds(const SceneObject& object, const Placement& place);
+    // Whether the last Draw went only by ways that lay down each pixel as
+    // they would without a clip, so that a clip cuts the picture and
+    // changes nothing inside it. Scaled and turned copies resample from
+    // the clip's edge and are not.
+    bool LastDrawExact() const { return exact_; }
 
     static SDL_Color ToSdl(Color c);
 
@@ -49,6 +57,11 @@ private:
     void Copy(SDL_Texture* texture, const SDL_FRect& dst, float angle, SDL_RendererFlip flip);
     bool CopyDirect(SDL_Texture* texture, int left, int top, SDL_RendererFlip flip);
     void DrawText(const Text& text, const Placement& place);
+    struct TextRects {
+        SDL_FRect fill, outline;
+    };
+    static TextRects PlaceText(const Text& text, const Placement& place, const TextCache::Rendered& rendered, int wrap);
+    static int WrapPixels(const Text& text, const Placement& place);
     // The object's size in pixels, for its fill clip.
     Vec2 PixelSize(const SceneObject& object, const Placement& place) const;
     bool SetFillClip(const ImageFill& fill, Vec2 size, const Placement& place);
@@ -61,6 +74,7 @@ private:
     std::optional<SDL_Rect> baseClip_;
     ShapeMesh mesh_;
     std::vector<Vec2> outer_, inner_;
+    bool exact_ = true;
 };
 
 }  // namespace krugl

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "engine/DrawnColour.h"
+#include "engine/FrameFingerprint.h"
 #include "engine/Scene.h"
 #include "engine/ScreenCover.h"
 #include "engine/Screen.h"
@@ -105,24 +106,81 @@ void SdlRenderer::Render(const Scene& scene) {
     // A screen cover hides the world and the screen objects beneath it.
     const auto cover = std::find_if(screenOrder_.rbegin(), screenOrder_.rend(),
                                     [](const SceneObject* o) { return CoversScreen(*o); });
-    if (cover == screenOrder_.rend()) DrawWorld(scene);
-    for (auto o = cover == screenOrder_.rend() ? screenOrder_.begin() : std::prev(cover.base()); o != screenOrder_.end(); ++o)
-        drawer_->Draw(**o, Place(scene, **o));
+    if (cover != screenOrder_.rend()) {
+        band_.Skip();
+        for (auto o = std::prev(cover.base()); o != screenOrder_.end(); ++o) drawer_->Draw(**o, Place(scene, **o));
+        return;
+    }
+    const int worldRows = WorldRows(scene);
+    LookAtBand(scene, worldRows);
+    const bool restored = band_.Fits();
+    DrawWorld(scene, worldRows, !restored);
+    if (restored) {
+        band_.Restore(*surface_);
+        ++bandsRestored_;
+        DrawAboveBand(worldRows);
+        return;
+    }
+    exact_.assign(bandIndex_.size(), true);
+    std::size_t piece = 0;
+    for (std::size_t i = 0; i < screenOrder_.size(); ++i) {
+        drawer_->Draw(*screenOrder_[i], placed_[i]);
+        if (piece < bandIndex_.size() && bandIndex_[piece] == i) exact_[piece++] = drawer_->LastDrawExact();
+    }
+    if (band_.Keeps()) {
+        SDL_RenderFlush(renderer_);
+        band_.Keep(*surface_, exact_);
+    }
 }
 
-void SdlRenderer::DrawWorld(const Scene& scene) {
+int SdlRenderer::WorldRows(const Scene& scene) {
+    return std::clamp(int(std::ceil(scene.camera().coveredBelow)), 0, kScreenHeight);
+}
+
+// Where each screen object lands, and which of them reach into the rows
+// below the world.
+void SdlRenderer::LookAtBand(const Scene& scene, int top) {
+    placed_.clear();
+    bounds_.clear();
+    bandIndex_.clear();
+    pieces_.clear();
+    for (std::size_t i = 0; i < screenOrder_.size(); ++i) {
+        const SceneObject& object = *screenOrder_[i];
+        placed_.push_back(Place(scene, object));
+        bounds_.push_back(drawer_->Bounds(object, placed_.back()));
+        const SDL_Rect& b = bounds_.back();
+        if (b.w > 0 && b.h > 0 && b.y + b.h > top) {
+            bandIndex_.push_back(i);
+            pieces_.push_back({ObjectFingerprint(object), b});
+        }
+    }
+    band_.Look(top, pieces_);
+}
+
+// The objects that reach above the restored rows, cut off at them.
+void SdlRenderer::DrawAboveBand(int top) {
+    const SDL_Rect above{0, 0, kScreenWidth, top};
+    drawer_->SetBaseClip(&above);
+    for (std::size_t i = 0; i < screenOrder_.size(); ++i) {
+        const SDL_Rect& b = bounds_[i];
+        if (b.w > 0 && b.h > 0 && b.y < top) drawer_->Draw(*screenOrder_[i], placed_[i]);
+    }
+    drawer_->SetBaseClip(nullptr);
+}
+
+void SdlRenderer::DrawWorld(const Scene& scene, int worldRows, bool skyBelow) {
     const Color light = scene.lighting().GlobalFactor();
     const SDL_Color sky = ObjectDrawer::ToSdl(kSky);
     SDL_RenderFlush(renderer_);
-    const int worldRows = std::clamp(int(std::ceil(scene.camera().coveredBelow)), 0, kScreenHeight);
     const SDL_Rect world{0, 0, kScreenWidth, worldRows};
     Order(shown_, Space::World, worldOrder_);
     worldCache_.Look({scene.camera().ViewCentre(), scene.camera().orthographicSize, worldRows}, worldOrder_);
     std::size_t next = worldCache_.Restore(*surface_);
-    if (next == 0) {
-        direct_->Clear(sky);
-    } else {
-        rest_.assign(1, {0, float(worldRows), float(kScreenWidth), float(kScreenHeight - worldRows)});
+    // The sky where the kept world rows do not lie, and below the world
+    // unless the rows there are restored.
+    const int skyFrom = next == 0 ? 0 : worldRows, skyTo = skyBelow ? kScreenHeight : worldRows;
+    if (skyTo > skyFrom) {
+        rest_.assign(1, {0, float(skyFrom), float(kScreenWidth), float(skyTo - skyFrom)});
         direct_->Rects(rest_, sky, direct_->Whole());
     }
     drawer_->SetBaseClip(&world);

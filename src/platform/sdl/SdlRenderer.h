@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/ObjectDrawer.h"
+#include "platform/sdl/RendererScreenBand.h"
 #include "platform/sdl/RendererWorldCache.h"
 #include "platform/sdl/SurfaceFill.h"
 #include "platform/sdl/TextCache.h"
@@ -48,6 +49,8 @@ public:
     // The frame as last drawn.
     const SDL_Surface* FrameSurface() const { return surface_; }
     bool PresentsThroughTexture() const { return frame_ != nullptr; }
+    // How many frames copied back the rows below the world, not drawn.
+    std::size_t BandsRestored() const { return bandsRestored_; }
     const TextCache* Texts() const { return texts_.get(); }
     const ImageCache* Images() const { return images_.get(); }
 
@@ -57,7 +60,12 @@ private:
     bool CreateWindowTexture(Uint32 rendererFlags);
     void PresentToWindow();
     void PresentThroughTexture();
-    void DrawWorld(const Scene& scene);
+    static int WorldRows(const Scene& scene);
+    // The world's rows with the sky below them, or without when the rows
+    // below are restored.
+    void DrawWorld(const Scene& scene, int worldRows, bool skyBelow);
+    void LookAtBand(const Scene& scene, int top);
+    void DrawAboveBand(int top);
     // Keeps the world rows when the objects drawn so far are those that stay.
     void KeepWorld(std::size_t drawn);
     // The space's shown objects in drawing order.
@@ -79,6 +87,16 @@ private:
     std::unique_ptr<WorldEffects> effects_;
     std::vector<const SceneObject*> shown_, worldOrder_, screenOrder_;  // shown_: this frame's active objects
     RendererWorldCache worldCache_;
+    RendererScreenBand band_;
+    // Per screen object in drawing order: its placement and bounds.
+    std::vector<Placement> placed_;
+    std::vector<SDL_Rect> bounds_;
+    // The band's pieces, where they stand in the drawing order and whether
+    // they drew the same under a clip.
+    std::vector<RendererScreenBand::Piece> pieces_;
+    std::vector<std::size_t> bandIndex_;
+    std::vector<bool> exact_;
+    std::size_t bandsRestored_ = 0;
     std::vector<SDL_FRect> rest_;
 };
 

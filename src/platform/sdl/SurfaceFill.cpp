@@ -317,9 +317,4 @@ void SurfaceFill::Copy(const Picture& picture, int x, int y, SDL_Color mod, bool
     }
 }
 
-void SurfaceFill::Clear(SDL_Color colour) {
-    const Uint32 packed = Pack(colour);
-    for (int y = 0; y < frame_->h; ++y) std::fill_n(Row(y), frame_->w, packed);
-}
-
 }  // namespace krugl

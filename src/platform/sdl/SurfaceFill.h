@@ -21,7 +21,6 @@ public:
     // 1 + gain x (1 - distance / radius)^2, capped at full: a light that
     // brightens what it falls on in its own colours.
     void Brighten(SDL_FPoint centre, float radius, const float gain[3], const SDL_Rect& clip);
-    void Clear(SDL_Color colour);
 
     // A 32-bit ARGB picture laid over the frame with its top-left at
     // (x, y), each pixel's colour times `mod` and its alpha times mod's;
