@@ -193,6 +193,7 @@ int RunDesktop(const Options& options) {
 
         // A frame that would look as the one on the screen is not drawn.
         const Scene& scene = *game->CurrentScene();
+        if (input.redraw) renderer.ShowWhole();
         if (options.alwaysDraw || gate.ShouldDraw(FrameFingerprint(scene), input.redraw)) {
             renderer.Render(scene);
             if (!renderer.Failure().empty()) {

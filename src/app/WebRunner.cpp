@@ -122,6 +122,7 @@ public:
         clock_.Set(system_.UtcTicks());
         game_->Frame(step);
         const Scene& scene = *game_->CurrentScene();
+        if (input.redraw) renderer_.ShowWhole();
         if (gate_.ShouldDraw(FrameFingerprint(scene), input.redraw || firstFrame_)) {
             renderer_.Render(scene);
             if (!renderer_.Failure().empty()) {

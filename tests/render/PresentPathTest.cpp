@@ -187,5 +187,52 @@ TEST_F(PresentPathTest, BothPathsShowTheScreenshotsPicture) {
     }
 }
 
+// With the desk's rows kept, a frame sends only the rows above them; the
+// window shows the whole picture all the same, and all of it again once
+// told that it lost it.
+TEST_F(PresentPathTest, OnlyTheChangedRowsAreSentUntilTheWindowLosesItsPicture) {
+    scene->camera().coveredBelow = 600;
+    SceneObject& top = *scene->FindObject("Shape");
+    struct Case {
+        const char* path;
+        Uint32 rendererFlags;
+        int width, height;
+    };
+    const Case cases[] = {{"surface", SDL_RENDERER_SOFTWARE, 540, 960},
+                          {"surface", SDL_RENDERER_SOFTWARE, 1200, 1920},
+                          {"texture", 0, 700, 960}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.path << " " << c.width << "x" << c.height);
+        ScopedEnv env;
+        env.Set("SDL_RENDER_DRIVER", "software");
+        SdlWindow window(true);
+        ASSERT_TRUE(window.Error().empty()) << window.Error();
+        SDL_SetWindowSize(window.Handle(), c.width, c.height);
+        SdlRenderer presenter(window.Handle(), c.rendererFlags, assets.Path());
+        auto show = [&] {
+            presenter.Render(*scene);
+            presenter.Present();
+        };
+        for (int frame = 0; frame < 3; ++frame) show();
+        ASSERT_EQ(presenter.BandsRestored(), 1u);
+        top.transform.position.x += 7;
+        Draw();
+        show();
+        ExpectShows(window.Handle(), c.width, c.height, c.path);
+        if (presenter.PresentsThroughTexture()) continue;
+
+        SDL_Surface* screen = SDL_GetWindowSurface(window.Handle());
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 255, 0, 255));
+        show();
+        const SDL_Rect frame = SdlWindow::FrameRect(c.width, c.height);
+        const int scale = SdlWindow::WholeScale(frame);
+        const auto* below = static_cast<const Uint32*>(screen->pixels) + (frame.y + 700 * scale) * screen->pitch / 4;
+        EXPECT_EQ(below[frame.x + 10] & 0xFFFFFF, 0xFF00FFu) << "the rows below the world were not sent again";
+        presenter.ShowWhole();
+        show();
+        ExpectShows(window.Handle(), c.width, c.height, c.path);
+    }
+}
+
 }  // namespace
 }  // namespace krugl

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -25,14 +29,22 @@ constexpr SDL_Color kLetterbox{14, 10, 24, 255};
 
 namespace {
 
-// Each pixel of `from` as a square of scale x scale pixels of `to` at
-// `at`: at a whole scale the same picture as a stretch, at a fraction of
-// its cost. Both surfaces hold 32-bit pixels.
-void Enlarge(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& at, int scale) {
-    for (int y = 0; y < from.h; ++y) {
+// Each pixel of the top `rows` rows of `from` as a square of scale x
+// scale pixels of `to` at `at`: at a whole scale the same picture as a
+// stretch, at a fraction of its cost. Both surfaces hold 32-bit pixels.
+void Enlarge(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& at, int scale, int rows) {
+    for (int y = 0; y < rows; ++y) {
         const auto* source = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + y * from.pitch);
         auto* first = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to.pixels) + (at.y + y * scale) * to.pitch) + at.x;
-        for (int x = 0; x < from.w; ++x)
+        int x = 0;
+#if defined(__SSE2__)
+        for (; scale == 2 && x + 4 <= from.w; x += 4) {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(first + 2 * x), _mm_unpacklo_epi32(four, four));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(first + 2 * x + 4), _mm_unpackhi_epi32(four, four));
+        }
+#endif
+        for (; x < from.w; ++x)
             for (int k = 0; k < scale; ++k) first[x * scale + k] = source[x];
         for (int k = 1; k < scale; ++k)
             std::memcpy(reinterpret_cast<Uint8*>(first) + k * to.pitch, first, std::size_t(at.w) * 4);
@@ -108,6 +120,7 @@ void SdlRenderer::Render(const Scene& scene) {
                                     [](const SceneObject* o) { return CoversScreen(*o); });
     if (cover != screenOrder_.rend()) {
         band_.Skip();
+        Changed(kScreenHeight, false);
         for (auto o = std::prev(cover.base()); o != screenOrder_.end(); ++o) drawer_->Draw(**o, Place(scene, **o));
         return;
     }
@@ -116,21 +129,36 @@ void SdlRenderer::Render(const Scene& scene) {
     const bool restored = band_.Fits();
     DrawWorld(scene, worldRows, !restored);
     if (restored) {
+        Changed(bandShown_ ? worldRows : kScreenHeight, true);
         band_.Restore(*surface_);
         ++bandsRestored_;
         DrawAboveBand(worldRows);
         return;
     }
+    const bool keeps = band_.Keeps();
+    Changed(kScreenHeight, keeps);
     exact_.assign(bandIndex_.size(), true);
     std::size_t piece = 0;
     for (std::size_t i = 0; i < screenOrder_.size(); ++i) {
         drawer_->Draw(*screenOrder_[i], placed_[i]);
         if (piece < bandIndex_.size() && bandIndex_[piece] == i) exact_[piece++] = drawer_->LastDrawExact();
     }
-    if (band_.Keeps()) {
+    if (keeps) {
         SDL_RenderFlush(renderer_);
         band_.Keep(*surface_, exact_);
     }
+}
+
+// This frame differs from the last in at most its top `rows` rows; its
+// rows below the world are the kept ones when `bandKept`.
+void SdlRenderer::Changed(int rows, bool bandKept) {
+    unpresentedRows_ = std::max(unpresentedRows_, rows);
+    bandShown_ = bandKept;
+}
+
+void SdlRenderer::ShowWhole() {
+    unpresentedRows_ = kScreenHeight;
+    shownOn_ = nullptr;
 }
 
 int SdlRenderer::WorldRows(const Scene& scene) {
@@ -241,46 +269,67 @@ void SdlRenderer::Present() {
     } else if (window_) {
         PresentToWindow();
     }
+    unpresentedRows_ = 0;
 }
 
 // The bars are the window renderer's clear colour; its logical size
-// letterboxes the frame and turns mouse positions into frame pixels.
+// letterboxes the frame and turns mouse positions into frame pixels. The
+// texture keeps the rows that did not change.
 void SdlRenderer::PresentThroughTexture() {
     SDL_RenderFlush(renderer_);
-    SDL_UpdateTexture(frame_, nullptr, surface_->pixels, surface_->pitch);
+    if (unpresentedRows_ > 0) {
+        const SDL_Rect rows{0, 0, kScreenWidth, unpresentedRows_};
+        SDL_UpdateTexture(frame_, &rows, surface_->pixels, surface_->pitch);
+    }
     SDL_SetRenderDrawColor(screen_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
     SDL_RenderClear(screen_);
     SDL_RenderCopy(screen_, frame_, nullptr, nullptr);
     SDL_RenderPresent(screen_);
 }
 
-// The frame into the window's own surface, letterboxed at 9:16.
+// The frame into the window's own surface, letterboxed at 9:16. At a
+// whole scale only the rows that changed since the last present are
+// copied and sent, while the window keeps its surface and size.
 void SdlRenderer::PresentToWindow() {
     SDL_RenderFlush(renderer_);
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
     SDL_Rect dst = SdlWindow::FrameRect(screen->w, screen->h);
-    // Only the bars beside or above and below the frame.
-    const Uint32 bar = SDL_MapRGB(screen->format, kLetterbox.r, kLetterbox.g, kLetterbox.b);
-    const SDL_Rect bars[] = {{0, 0, dst.x, screen->h},
-                             {dst.x + dst.w, 0, screen->w - dst.x - dst.w, screen->h},
-                             {dst.x, 0, dst.w, dst.y},
-                             {dst.x, dst.y + dst.h, dst.w, screen->h - dst.y - dst.h}};
-    for (const SDL_Rect& r : bars)
-        if (r.w > 0 && r.h > 0) SDL_FillRect(screen, &r, bar);
     const bool sameFormat = screen->format->format == surface_->format->format;
     const int scale = SdlWindow::WholeScale(dst);
+    const bool rowsOnly = screen == shownOn_ && screen->w == shownSize_.x && screen->h == shownSize_.y && scale >= 1 &&
+                          (scale == 1 || sameFormat);
+    shownOn_ = screen;
+    shownSize_ = {screen->w, screen->h};
+    if (!rowsOnly) {
+        // The bars beside or above and below the frame.
+        const Uint32 bar = SDL_MapRGB(screen->format, kLetterbox.r, kLetterbox.g, kLetterbox.b);
+        const SDL_Rect bars[] = {{0, 0, dst.x, screen->h},
+                                 {dst.x + dst.w, 0, screen->w - dst.x - dst.w, screen->h},
+                                 {dst.x, 0, dst.w, dst.y},
+                                 {dst.x, dst.y + dst.h, dst.w, screen->h - dst.y - dst.h}};
+        for (const SDL_Rect& r : bars)
+            if (r.w > 0 && r.h > 0) SDL_FillRect(screen, &r, bar);
+    }
+    const int rows = rowsOnly ? unpresentedRows_ : kScreenHeight;
+    if (rows == 0) return;
     if (scale == 1) {
-        SDL_BlitSurface(surface_, nullptr, screen, &dst);
+        SDL_Rect from{0, 0, kScreenWidth, rows}, to{dst.x, dst.y, kScreenWidth, rows};
+        SDL_BlitSurface(surface_, &from, screen, &to);
     } else if (scale > 1 && sameFormat && screen->format->BytesPerPixel == 4) {
         if (SDL_LockSurface(screen) == 0) {
-            Enlarge(*surface_, *screen, dst, scale);
+            Enlarge(*surface_, *screen, dst, scale, rows);
             SDL_UnlockSurface(screen);
         }
     } else if (!sameFormat || SDL_SoftStretchLinear(surface_, nullptr, screen, &dst) != 0) {
         SDL_BlitScaled(surface_, nullptr, screen, &dst);
     }
-    SDL_UpdateWindowSurface(window_);
+    if (rowsOnly) {
+        const SDL_Rect sent{dst.x, dst.y, dst.w, rows * scale};
+        SDL_UpdateWindowSurfaceRects(window_, &sent, 1);
+    } else {
+        SDL_UpdateWindowSurface(window_);
+    }
 }
 
 bool SdlRenderer::SaveScreenshot(const std::string& path) {

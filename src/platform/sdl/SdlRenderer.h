@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/SceneObject.h"
+#include "engine/Screen.h"
 #include "platform/Renderer.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/ObjectDrawer.h"
@@ -43,6 +44,9 @@ public:
 
     void Render(const Scene& scene) override;
     void Present() override;
+    // The window lost what it showed (exposed, resized, restored): the
+    // next present sends the whole frame, not only the rows that changed.
+    void ShowWhole();
     bool SaveScreenshot(const std::string& path) override;
     const std::string& Failure() const override { return failure_; }
 
@@ -66,6 +70,7 @@ private:
     void DrawWorld(const Scene& scene, int worldRows, bool skyBelow);
     void LookAtBand(const Scene& scene, int top);
     void DrawAboveBand(int top);
+    void Changed(int rows, bool bandKept);
     // Keeps the world rows when the objects drawn so far are those that stay.
     void KeepWorld(std::size_t drawn);
     // The space's shown objects in drawing order.
@@ -97,6 +102,13 @@ private:
     std::vector<std::size_t> bandIndex_;
     std::vector<bool> exact_;
     std::size_t bandsRestored_ = 0;
+    // The rows from the top that may differ from what the window shows,
+    // and whether the last frame's rows below the world are the kept ones.
+    int unpresentedRows_ = kScreenHeight;
+    bool bandShown_ = false;
+    // The window surface last presented to, and its size.
+    const SDL_Surface* shownOn_ = nullptr;
+    SDL_Point shownSize_{0, 0};
     std::vector<SDL_FRect> rest_;
 };
 
