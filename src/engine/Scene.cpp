@@ -129,23 +129,28 @@ void Scene::ListMovingParts() {
     }
 }
 
-void Scene::ActiveObjects(std::vector<const SceneObject*>& shown) const {
+void Scene::ActiveObjectsUnsorted(std::vector<SceneObject*>& shown) const {
     if (rootsObjects_ != objectsChanged_ || rootsParents_ != SceneObject::ParentsChanged()) {
         rootsObjects_ = objectsChanged_;
         rootsParents_ = SceneObject::ParentsChanged();
         roots_.clear();
-        for (const SceneObject* o : objectList_)
+        for (SceneObject* o : objectList_)
             if (o->parent_ == nullptr) roots_.push_back(o);
     }
     shown.clear();
-    std::vector<const SceneObject*> stack(roots_.rbegin(), roots_.rend());
-    while (!stack.empty()) {
-        const SceneObject* o = stack.back();
-        stack.pop_back();
+    walk_.assign(roots_.rbegin(), roots_.rend());
+    while (!walk_.empty()) {
+        SceneObject* o = walk_.back();
+        walk_.pop_back();
         if (!o->active || o->destroyed_) continue;
         shown.push_back(o);
-        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+        walk_.insert(walk_.end(), o->children_.rbegin(), o->children_.rend());
     }
+}
+
+void Scene::ActiveObjects(std::vector<const SceneObject*>& shown) const {
+    ActiveObjectsUnsorted(active_);
+    shown.assign(active_.begin(), active_.end());
     std::sort(shown.begin(), shown.end(), [](const SceneObject* a, const SceneObject* b) {
         return a->creationNumber_ < b->creationNumber_;
     });

@@ -197,6 +197,7 @@ private:
     void Unfocus(SceneObject* keep);
     SceneObject* KeyTarget(const std::string& key) const;
     void LookAtButtons(long long inputFrom);
+    void ActiveObjectsUnsorted(std::vector<SceneObject*>& shown) const;
     class HandlerRun;
     void LogError(const std::string& text) const;
     Random& VisualRandom();
@@ -218,7 +219,8 @@ private:
     std::uint64_t objectsChanged_ = 0;
     std::uint64_t listedObjects_ = ~std::uint64_t(0), listedParts_ = ~std::uint64_t(0);
     std::vector<SceneObject*> animated_, bodied_;
-    mutable std::vector<const SceneObject*> roots_;
+    mutable std::vector<SceneObject*> roots_, walk_, active_;  // active_: a walk's objects
+    std::uint64_t looks_ = 0;
     mutable std::uint64_t rootsObjects_ = ~std::uint64_t(0), rootsParents_ = ~std::uint64_t(0);
     std::uint64_t createdCount_ = 0;
     float fixedCarry_ = 0;

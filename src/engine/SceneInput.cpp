@@ -24,11 +24,14 @@ SceneObject* TopMost(const std::vector<SceneObject*>& objects, Pick pick) {
     return best;
 }
 
-bool Visible(const SceneObject& o) {
+// Whether an object active with all its parents is seen at all.
+bool ShownWhileActive(const SceneObject& o) {
     const auto fade = o.material.find("_Fade");
     const float faded = fade == o.material.end() ? 1 : fade->second;
-    return o.ActiveInHierarchy() && o.tint.a * o.LookAlpha() * faded > 0;
+    return o.tint.a * o.LookAlpha() * faded > 0;
 }
+
+bool Visible(const SceneObject& o) { return o.ActiveInHierarchy() && ShownWhileActive(o); }
 
 // The top-most object under the point among pressable buttons, pointer
 // blockers and, when asked, active input fields.
@@ -102,14 +105,20 @@ bool Scene::ShownBeforeInput(const SceneObject& button) const {
     return !button.button || button.button->inputFromFrame <= framesRun_;
 }
 
+// Only the buttons under active parents can be shown: a closed window's
+// buttons cost one look at its root, and a mark that they were not seen.
 void Scene::LookAtButtons(long long inputFrom) {
-    for (SceneObject* o : objectList_) {
-        if (!o->button) continue;
+    ++looks_;
+    ActiveObjectsUnsorted(active_);
+    for (SceneObject* o : active_) {
+        if (!o->button || !ShownWhileActive(*o)) continue;
         Button& button = *o->button;
-        const bool shown = Visible(*o);
-        if (shown && button.hiddenAtLastLook) button.inputFromFrame = inputFrom;
-        button.hiddenAtLastLook = !shown;
+        if (button.hiddenAtLastLook) button.inputFromFrame = inputFrom;
+        button.hiddenAtLastLook = false;
+        button.seenAtLook = looks_;
     }
+    for (SceneObject* o : objectList_)
+        if (o->button && o->button->seenAtLook != looks_) o->button->hiddenAtLastLook = true;
 }
 
 SceneObject* Scene::ButtonAt(Vec2 screenPoint) const {
