@@ -124,6 +124,12 @@ TEST(SdlRenderer, WithoutAGpuOrWhenToldTheWindowIsPresentedThroughItsSurface) {
 // every machine has).
 class PresentPathTest : public RenderFixture {
 protected:
+    struct Case {
+        const char* path;
+        Uint32 rendererFlags;
+        int width, height;
+    };
+
     void SetUp() override {
         ScreenShape({100, 150}, {120, 200}, Color::Rgb(220, 40, 30));
         ScreenShape({400, 700}, {160, 90}, Color::Rgb(30, 160, 60), 20);
@@ -159,11 +165,6 @@ protected:
 };
 
 TEST_F(PresentPathTest, BothPathsShowTheScreenshotsPicture) {
-    struct Case {
-        const char* path;
-        Uint32 rendererFlags;
-        int width, height;
-    };
     const Case cases[] = {{"surface", SDL_RENDERER_SOFTWARE, 540, 960},
                           {"surface", SDL_RENDERER_SOFTWARE, 700, 960},
                           {"surface", SDL_RENDERER_SOFTWARE, 540, 1000},
@@ -193,11 +194,6 @@ TEST_F(PresentPathTest, BothPathsShowTheScreenshotsPicture) {
 TEST_F(PresentPathTest, OnlyTheChangedRowsAreSentUntilTheWindowLosesItsPicture) {
     scene->camera().coveredBelow = 600;
     SceneObject& top = *scene->FindObject("Shape");
-    struct Case {
-        const char* path;
-        Uint32 rendererFlags;
-        int width, height;
-    };
     const Case cases[] = {{"surface", SDL_RENDERER_SOFTWARE, 540, 960},
                           {"surface", SDL_RENDERER_SOFTWARE, 1200, 1920},
                           {"texture", 0, 700, 960}};

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FramePixels.h"
 #include "engine/FrameFingerprint.h"
 #include "engine/RedrawGate.h"
 #include "engine/Scene.h"
@@ -58,14 +58,7 @@ protected:
         }
         return drawn;
     }
-    std::vector<Uint32> Picture() const {
-        const SDL_Surface* frame = renderer.FrameSurface();
-        std::vector<Uint32> pixels(std::size_t(frame->w) * std::size_t(frame->h));
-        for (int y = 0; y < frame->h; ++y)
-            std::memcpy(&pixels[std::size_t(y) * std::size_t(frame->w)],
-                        static_cast<const Uint8*>(frame->pixels) + y * frame->pitch, std::size_t(frame->w) * 4);
-        return pixels;
-    }
+    std::vector<Uint32> Picture() const { return FramePixels(renderer); }
 
     TempDir dir;
     Log log;

@@ -3,13 +3,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/Scene.h"
 #include "platform/Log.h"
@@ -79,16 +77,6 @@ protected:
         return {int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
     }
     Rgb Pixel(Vec2 p) const { return Pixel(int(p.x), int(p.y)); }
-    // The frame as last drawn, every pixel.
-    static std::vector<Uint32> Pixels(const SdlRenderer& drawn) {
-        const SDL_Surface* frame = drawn.FrameSurface();
-        std::vector<Uint32> pixels(std::size_t(frame->w) * std::size_t(frame->h));
-        for (int y = 0; y < frame->h; ++y)
-            std::memcpy(&pixels[std::size_t(y) * std::size_t(frame->w)],
-                        static_cast<const Uint8*>(frame->pixels) + y * frame->pitch, std::size_t(frame->w) * 4);
-        return pixels;
-    }
-
     // A corner of the screen no test draws on.
     Rgb Sky() const { return Pixel(539, 959); }
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "FramePixels.h"
 #include "RenderFixture.h"
 
 namespace krugl {
@@ -112,7 +113,7 @@ TEST_F(ScreenBand, EachFrameAfterAnyChangeIsTheOneAFreshRendererDraws) {
             renderer->Render(*scene);
             SdlRenderer fresh(assets.Path());
             fresh.Render(*scene);
-            ASSERT_TRUE(Pixels(*renderer) == Pixels(fresh)) << what << ", frame " << frame;
+            ASSERT_TRUE(FramePixels(*renderer) == FramePixels(fresh)) << what << ", frame " << frame;
         }
     }
     // The third frame after most changes copied the desk back; not after

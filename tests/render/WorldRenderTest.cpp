@@ -1,6 +1,7 @@
 #include <functional>
 #include <vector>
 
+#include "FramePixels.h"
 #include "RenderFixture.h"
 #include "platform/Random.h"
 
@@ -125,7 +126,7 @@ TEST_F(WorldRender, AFrameAfterAnyChangeIsTheOneAFreshRendererDraws) {
         renderer->Render(*scene);
         SdlRenderer fresh(assets.Path());
         fresh.Render(*scene);
-        EXPECT_TRUE(Pixels(*renderer) == Pixels(fresh)) << what;
+        EXPECT_TRUE(FramePixels(*renderer) == FramePixels(fresh)) << what;
     }
 }
 
