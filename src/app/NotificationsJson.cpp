@@ -1,7 +1,6 @@
 #include "app/NotificationsJson.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "app/Json.h"
 #include "platform/Clock.h"
@@ -9,14 +8,6 @@
 
 namespace krugl {
 namespace {
-
-std::string UtcText(std::int64_t ticks) {
-    const LocalDateTime t = DateTimeFromTicks(ticks);
-    char text[40];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
-}
 
 std::string ChannelJson(const NotificationChannel& c) {
     return JsonObject()
@@ -35,7 +26,7 @@ std::string ScheduledJson(const HeadlessNotifications::Scheduled& s, std::int64_
         .Add("title", n.title)
         .Add("text", n.text)
         .Add("icon", n.largeIcon)
-        .Add("fireTime", UtcText(n.fireUtcTicks))
+        .Add("fireTime", DateTimeText(n.fireUtcTicks, 'T') + "Z")
         .Add("inSeconds", std::llround(double(n.fireUtcTicks - nowTicks) / Clock::kTicksPerSecond))
         .Add("fired", n.fireUtcTicks <= nowTicks)
         .Str();

@@ -29,14 +29,6 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string UtcText(std::int64_t ticks) {
-    const LocalDateTime t = DateTimeFromTicks(ticks);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute,
-                  t.second);
-    return text;
-}
-
 std::string AnswersCsv(const std::vector<AnswerRecord>& answers) {
     std::string csv =
         "\xEF\xBB\xBF"
@@ -45,7 +37,7 @@ std::string AnswersCsv(const std::vector<AnswerRecord>& answers) {
     for (const AnswerRecord& a : answers) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.2f", a.seconds);
-        const std::string fields[] = {UtcText(a.utcTicks),
+        const std::string fields[] = {DateTimeText(a.utcTicks, ' '),
                                       std::to_string(a.world),
                                       std::to_string(a.stage),
                                       std::to_string(a.difficulty),

@@ -11,7 +11,5 @@ namespace krugl {
 // a quote or a line break is quoted, its quotes doubled.
 std::string AnswersCsv(const std::vector<AnswerRecord>& answers);
 std::string CsvField(const std::string& text);
-// "2026-01-01 09:00:05" (UTC).
-std::string UtcText(std::int64_t ticks);
 
 }  // namespace krugl

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/ReportCsv.h"
 #include "platform/Clock.h"
 
 namespace krugl {
@@ -202,7 +201,7 @@ std::string ReportHtml(const LearningFigures& figures, std::int64_t nowTicks) {
                        "<title>Кругл: что решал ребёнок</title><style>";
     html += kStyle;
     html += "</style></head><body><h1>Кругл: что решал ребёнок</h1>";
-    html += "<p>Отчёт составлен " + UtcText(nowTicks) +
+    html += "<p>Отчёт составлен " + DateTimeText(nowTicks, ' ') +
             " (UTC). Он собран из ответов, которые хранятся только на этом устройстве; игра никуда их не "
             "отправляет. Все ответы по одному — в таблице CSV рядом с этим файлом.</p>";
     html += Section(figures.week) + Section(figures.month);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace krugl {
@@ -74,6 +75,14 @@ LocalDateTime DateTimeFromTicks(std::int64_t ticks) {
     result.second = int(secondOfDay % 60);
     result.dayOfWeek = int((days + 1) % 7);  // 0001-01-01 was a Monday
     return result;
+}
+
+std::string DateTimeText(std::int64_t ticks, char between) {
+    const LocalDateTime t = DateTimeFromTicks(ticks);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d%c%02d:%02d:%02d", t.year, t.month, t.day, between, t.hour,
+                  t.minute, t.second);
+    return text;
 }
 
 }  // namespace krugl

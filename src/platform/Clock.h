@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace krugl {
 
@@ -49,5 +50,7 @@ private:
 // Calendar conversion of a tick count (UTC or already shifted to local),
 // proleptic Gregorian; a negative count gives 0001-01-01 00:00.
 LocalDateTime DateTimeFromTicks(std::int64_t ticks);
+// "YYYY-MM-DD", `between`, "hh:mm:ss" of a tick count.
+std::string DateTimeText(std::int64_t ticks, char between);
 
 }  // namespace krugl

@@ -17,27 +17,6 @@ Tween MakeTween(Tween::Kind kind, float start, float duration, Ease ease) {
     return t;
 }
 
-Tween MoveTween(float start, float duration, Vec2 from, Vec2 to, Ease ease) {
-    Tween t = MakeTween(Tween::Move, start, duration, ease);
-    t.from = from;
-    t.to = to;
-    return t;
-}
-
-Tween ScaleTween(float start, float duration, Vec2 from, Vec2 to, Ease ease) {
-    Tween t = MakeTween(Tween::Scale, start, duration, ease);
-    t.from = from;
-    t.to = to;
-    return t;
-}
-
-Tween FadeTween(float start, float duration, float from, float to, Ease ease = Ease::OutQuad) {
-    Tween t = MakeTween(Tween::Fade, start, duration, ease);
-    t.fromValue = from;
-    t.toValue = to;
-    return t;
-}
-
 Tween FlashTween(float start, float duration, Color color, float from, float to, Ease ease = Ease::OutQuad) {
     Tween t = MakeTween(Tween::Flash, start, duration, ease);
     t.color = color;
@@ -184,6 +163,27 @@ std::vector<AnimState> MobStates() {
 }
 
 }  // namespace
+
+Tween MoveTween(float start, float duration, Vec2 from, Vec2 to, Ease ease) {
+    Tween t = MakeTween(Tween::Move, start, duration, ease);
+    t.from = from;
+    t.to = to;
+    return t;
+}
+
+Tween ScaleTween(float start, float duration, Vec2 from, Vec2 to, Ease ease) {
+    Tween t = MakeTween(Tween::Scale, start, duration, ease);
+    t.from = from;
+    t.to = to;
+    return t;
+}
+
+Tween FadeTween(float start, float duration, float from, float to, Ease ease) {
+    Tween t = MakeTween(Tween::Fade, start, duration, ease);
+    t.fromValue = from;
+    t.toValue = to;
+    return t;
+}
 
 std::shared_ptr<const AnimatorController> ButtonAnimations() {
     static const auto controller = Make({

@@ -10,6 +10,12 @@ namespace krugl {
 constexpr float kPlayerFigureHeight = 2.2f;
 constexpr float kMobFigureHeight = 2.0f;
 
+// One tween from `start` seconds into its state: a move by an offset, a
+// scale by factors, a fade of the alpha.
+Tween MoveTween(float start, float duration, Vec2 from, Vec2 to, Ease ease);
+Tween ScaleTween(float start, float duration, Vec2 from, Vec2 to, Ease ease);
+Tween FadeTween(float start, float duration, float from, float to, Ease ease = Ease::OutQuad);
+
 // Animator data shared by every object of a kind.
 std::shared_ptr<const AnimatorController> ButtonAnimations();  // "Pressed" squash
 std::shared_ptr<const AnimatorController> IdleAnimations();    // gentle breathing

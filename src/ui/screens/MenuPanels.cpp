@@ -1,6 +1,7 @@
 #include "ui/screens/MenuPanels.h"
 
 #include "engine/Scene.h"
+#include "ui/scenery/Animations.h"
 #include "ui/screens/CommunityLinks.h"
 #include "ui/scenery/WorldNames.h"
 #include "ui/widgets/Style.h"
@@ -34,25 +35,6 @@ constexpr RowButton kRow[kMenuPanels] = {
     {"icon_star_badge.svg", "Успехи", "Мои успехи", style::kDigit},
     {"icon_sign.svg", "Об игре", "Об игре", style::kPaper},
 };
-
-Tween Slide(float duration, Vec2 from, Vec2 to, Ease ease) {
-    Tween t;
-    t.kind = Tween::Move;
-    t.duration = duration;
-    t.ease = ease;
-    t.from = from;
-    t.to = to;
-    return t;
-}
-
-Tween Fade(float duration, float from, float to) {
-    Tween t;
-    t.kind = Tween::Fade;
-    t.duration = duration;
-    t.fromValue = from;
-    t.toValue = to;
-    return t;
-}
 
 SceneObject& Line(Scene& scene, const std::string& name, const std::string& text, float y, int size,
                   SceneObject& panel) {
@@ -145,11 +127,11 @@ std::shared_ptr<const AnimatorController> MenuPanelAnimations(const std::string&
     AnimatorController c;
     c.defaultState = kMenuIdle;
     c.states = {
-        {kMenuIdle, 0.1f, true, {Slide(0, kShutOffset, kShutOffset, Ease::Linear), Fade(0, 0, 0)}, ""},
+        {kMenuIdle, 0.1f, true, {MoveTween(0, 0, kShutOffset, kShutOffset, Ease::Linear), FadeTween(0, 0, 0, 0)}, ""},
         {"Open", kOpenSeconds, false,
-         {Slide(kOpenSeconds, kShutOffset, {0, 0}, Ease::OutBack), Fade(kOpenSeconds * 0.6f, 0, 1)}, ""},
+         {MoveTween(0, kOpenSeconds, kShutOffset, {0, 0}, Ease::OutBack), FadeTween(0, kOpenSeconds * 0.6f, 0, 1)}, ""},
         {"Close", kCloseSeconds, false,
-         {Slide(kCloseSeconds, {0, 0}, kShutOffset, Ease::InQuad), Fade(kCloseSeconds, 1, 0)}, kMenuIdle},
+         {MoveTween(0, kCloseSeconds, {0, 0}, kShutOffset, Ease::InQuad), FadeTween(0, kCloseSeconds, 1, 0)}, kMenuIdle},
     };
     c.transitions = {{"*", "Open", parameter, 1}, {"Open", "Close", parameter, 2}};
     return std::make_shared<const AnimatorController>(std::move(c));

@@ -4,6 +4,7 @@
 
 #include "engine/Animator.h"
 #include "engine/Scene.h"
+#include "ui/scenery/Animations.h"
 #include "ui/widgets/Style.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/widgets/WindowFrame.h"
@@ -19,27 +20,6 @@ constexpr Vec2 kNoticeSize{300, 72};
 constexpr Vec2 kEffectAt[kBonusEffects] = {{352, 44}, {454, 44}};
 constexpr int kEffectZ = 12;  // over the HUD bar
 
-Tween Scaling(float start, float duration, Vec2 from, Vec2 to, Ease ease) {
-    Tween t;
-    t.kind = Tween::Scale;
-    t.start = start;
-    t.duration = duration;
-    t.from = from;
-    t.to = to;
-    t.ease = ease;
-    return t;
-}
-
-Tween Fading(float start, float duration, float from, float to) {
-    Tween t;
-    t.kind = Tween::Fade;
-    t.start = start;
-    t.duration = duration;
-    t.fromValue = from;
-    t.toValue = to;
-    return t;
-}
-
 std::shared_ptr<const AnimatorController> NoticeAnimations() {
     static const auto controller = [] {
         Tween rise;
@@ -49,8 +29,8 @@ std::shared_ptr<const AnimatorController> NoticeAnimations() {
         rise.ease = Ease::InQuad;
         rise.to = {0, -30};
         const AnimState reward{kRewardNoticeState, kRewardNoticeSeconds, false,
-                               {Scaling(0, 0.3f, {0.5f, 0.5f}, {1, 1}, Ease::OutBack), Fading(0, 0.2f, 0, 1),
-                                Fading(kRewardNoticeSeconds - 0.5f, 0.5f, 1, 0), rise},
+                               {ScaleTween(0, 0.3f, {0.5f, 0.5f}, {1, 1}, Ease::OutBack), FadeTween(0, 0.2f, 0, 1),
+                                FadeTween(kRewardNoticeSeconds - 0.5f, 0.5f, 1, 0), rise},
                                ""};
         return std::make_shared<const AnimatorController>(AnimatorController{kRewardNoticeState, {reward}, {}});
     }();
@@ -61,8 +41,8 @@ std::shared_ptr<const AnimatorController> NoticeAnimations() {
 std::shared_ptr<const AnimatorController> ShineAnimations() {
     static const auto controller = [] {
         const AnimState shine{"Shine", 0.5f, true,
-                              {Scaling(0, 0.25f, {1, 1}, {1.5f, 1.5f}, Ease::OutQuad),
-                               Scaling(0.25f, 0.25f, {1.5f, 1.5f}, {1, 1}, Ease::InQuad), Fading(0, 0.5f, 1, 0.4f)},
+                              {ScaleTween(0, 0.25f, {1, 1}, {1.5f, 1.5f}, Ease::OutQuad),
+                               ScaleTween(0.25f, 0.25f, {1.5f, 1.5f}, {1, 1}, Ease::InQuad), FadeTween(0, 0.5f, 1, 0.4f)},
                               ""};
         return std::make_shared<const AnimatorController>(AnimatorController{"Shine", {shine}, {}});
     }();
