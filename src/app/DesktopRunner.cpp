@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/Assets.h"
+#include "app/FrameSchedule.h"
 #include "app/ReplayRecorder.h"
 #include "app/ReportFiles.h"
 #include "app/StartupProblem.h"
@@ -58,18 +59,6 @@ int LocalUtcOffsetMinutes() {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return 0;
     return std::clamp(int(local.tm_gmtoff / 60), -14 * 60, 14 * 60);
-}
-
-// A frame that came about on time steps by the frame time itself, so that
-// a steady game steps evenly and its recording stays short; a late one by
-// the time it took, but at most 0.1 s: a stall (a dragged window) must not
-// become one giant step.
-float FrameStep(double seconds, int rate) {
-    if (rate > 0) {
-        const float frame = 1.0f / float(rate);
-        if (std::abs(seconds - frame) < frame * 0.25) return frame;
-    }
-    return float(std::min(seconds, 0.1));
 }
 
 // The game's wall clock moves on with its steps, so that a replay of the
@@ -169,15 +158,12 @@ int RunDesktop(const Options& options) {
     if (refused) return 2;
 
     RedrawGate gate;
-    const double frequency = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    Uint64 deadline = last;
+    FrameSchedule schedule(SDL_GetPerformanceFrequency());
     bool early = false;  // this frame was woken by input before its time
-    for (long long frame = 0; options.quitAfterFrames < 0 || frame < options.quitAfterFrames; ++frame) {
-        const Uint64 now = SDL_GetPerformanceCounter();
+    for (long long frame = 0; options.quitAfterFrames < 0 || frame < options.quitAfterFrames;
+         frame += schedule.Slots(early)) {
         const int rate = game->time().targetFrameRate;
-        const float step = frame == 0 ? 0.0f : FrameStep((now - last) / frequency, rate);
-        last = now;
+        const float step = schedule.Step(SDL_GetPerformanceCounter(), rate);
 
         const InputFrame input = window.Poll();
         if (input.quit) break;
@@ -191,9 +177,11 @@ int RunDesktop(const Options& options) {
         if (recorder) recorder->Frame(step, clock.UtcTicks());
         game->Frame(step);
 
-        // A frame that would look as the one on the screen is not drawn.
+        // A frame that would look as the one on the screen is not drawn;
+        // after one, the loop sleeps through the game's quiet time.
         const Scene& scene = *game->CurrentScene();
         if (input.redraw) renderer.ShowWhole();
+        double quiet = 0;
         if (options.alwaysDraw || gate.ShouldDraw(FrameFingerprint(scene), input.redraw)) {
             renderer.Render(scene);
             if (!renderer.Failure().empty()) {
@@ -201,17 +189,10 @@ int RunDesktop(const Options& options) {
                 return 1;
             }
             renderer.Present();
+        } else {
+            quiet = game->QuietFor();
         }
-
-        // Frames keep to a schedule, so that on average they take the frame
-        // time to the microsecond and the stepped clock keeps to the real one;
-        // a game that fell behind starts a new schedule rather than rush.
-        // Input wakes the wait and is played at once, in a frame of its own
-        // that leaves the schedule as it was.
-        const Uint64 after = SDL_GetPerformanceCounter();
-        if (!early) deadline = rate > 0 ? deadline + Uint64(frequency / rate) : after;
-        if (after > deadline + Uint64(frequency * 0.05)) deadline = after;
-        early = window.WaitUntil(deadline);
+        early = window.WaitUntil(schedule.Plan(SDL_GetPerformanceCounter(), rate, quiet, early));
     }
     // What was earned since the last save point (loot picked up, the
     // hit points) is kept too.

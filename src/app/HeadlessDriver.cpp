@@ -154,12 +154,16 @@ bool HeadlessDriver::Execute(const std::string& raw) {
 
 bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
     double n = 0;
+    if (verb != "frames" && verb != "wait") {
+        quietCheck_.Forget();
+        sleepSlots_ = 1;
+    }
     if (verb == "frames") {
         if (!ParseNumber(rest, 0, 1e7, &n) || n != std::floor(n)) return Fail("frames: expected a whole number");
-        Frames((long long)n);
+        if (!Frames((long long)n)) return false;
     } else if (verb == "wait") {
         if (!ParseNumber(rest, 0, 1e6, &n)) return Fail("wait: expected seconds");
-        Frames(std::llround(n / kFrame));
+        if (!Frames(std::llround(n / kFrame))) return false;
     } else if (verb == "clock") {
         if (!SetClock(rest)) return false;
     } else if (verb == "press") {
@@ -182,6 +186,9 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
         if (!Answer(rest)) return false;
     } else if (verb == "state") {
         Reply(StateJson());
+        return true;
+    } else if (verb == "quiet") {
+        Reply(QuietJson());
         return true;
     } else if (verb == "buttons") {
         Reply(ButtonsJson());
@@ -226,20 +233,42 @@ bool HeadlessDriver::Command(const std::string& verb, const std::string& rest) {
     return true;
 }
 
-void HeadlessDriver::Frames(long long count) {
-    for (long long i = 0; i < count; ++i) {
-        clock_.AdvanceSeconds(kFrame);
-        Step(kFrame);
+// With --sleep-quiet, a quiet time after a frame that changed nothing is
+// stepped through in one frame of whole frame times, as the desktop sleeps
+// through it.
+bool HeadlessDriver::Frames(long long count) {
+    for (long long i = 0; i < count;) {
+        const long long slots = std::min(count - i, sleepSlots_);
+        clock_.AdvanceSeconds(kFrame * double(slots));
+        if (!Step(kFrame * float(slots))) return false;
+        i += slots;
+        if (options_.sleepQuiet) PlanSleep();
     }
+    return true;
 }
 
-void HeadlessDriver::Step(float dt) {
+void HeadlessDriver::PlanSleep() {
+    const std::uint64_t picture = FrameFingerprint(*game_->CurrentScene());
+    const bool still = picture == lastPicture_;
+    lastPicture_ = picture;
+    sleepSlots_ = 1;
+    if (!still) return;
+    const double frames = std::ceil(game_->QuietFor() / kFrame - 1e-3);
+    if (frames > 1) sleepSlots_ = (long long)std::min(frames, double(kFramesPerSecond));
+}
+
+bool HeadlessDriver::Step(float dt) {
     audio_.Tick(dt);
     if (recorder_) recorder_->Frame(dt, clock_.UtcTicks());
     game_->Frame(dt);
+    if (!options_.checkQuiet) return true;
+    const std::optional<std::string> fault = quietCheck_.AfterFrame(*game_);
+    return fault ? Fail("quiet time broken: " + *fault) : true;
 }
 
 bool HeadlessDriver::Apply(const ReplayEvent& e) {
+    quietCheck_.Forget();
+    sleepSlots_ = 1;
     Scene& scene = *game_->CurrentScene();
     switch (e.kind) {
         case ReplayEvent::Kind::Down: scene.PointerDown(e.point); break;
@@ -512,6 +541,18 @@ bool HeadlessDriver::Screenshot(const std::string& path) {
     if (!renderer_->Failure().empty()) return Fail(renderer_->Failure());
     if (!renderer_->SaveScreenshot(path)) return Fail("screenshot: could not write " + path);
     return true;
+}
+
+// How long the desktop would sleep after the last frame (null: until
+// input), and what holds it shortest.
+std::string HeadlessDriver::QuietJson() const {
+    std::string holder;
+    const double quiet = game_->QuietFor(&holder);
+    JsonObject json;
+    if (std::isinf(quiet)) json.AddNull("seconds");
+    else json.Add("seconds", quiet);
+    json.Add("holder", holder);
+    return json.Str();
 }
 
 std::string HeadlessDriver::StateJson() const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "app/QuietCheck.h"
 #include "app/ReportFiles.h"
 #include "app/Replay.h"
 #include "app/ReplayRecorder.h"
@@ -28,7 +29,8 @@ class Renderer;
 // and play one.
 class HeadlessDriver {
 public:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrame = 1.0f / kFramesPerSecond;
 
     HeadlessDriver(Options options, std::ostream& out);
     ~HeadlessDriver();
@@ -47,10 +49,12 @@ private:
     // recording; false when it could not be done.
     bool Apply(const ReplayEvent& event);
     bool Reboot(bool save);
-    void Step(float dt);
+    // False when the quiet check found a fault, which it has told.
+    bool Step(float dt);
     bool Execute(const std::string& line);
     bool Command(const std::string& verb, const std::string& rest);
-    void Frames(long long count);
+    bool Frames(long long count);
+    void PlanSleep();
     bool Press(const std::string& action);
     bool Click(const std::string& point);
     bool Tap(const std::string& name);
@@ -67,6 +71,7 @@ private:
     bool SetFault(const std::string& rest);
     bool Screenshot(const std::string& path);
     std::string StateJson() const;
+    std::string QuietJson() const;
     std::string ButtonsJson() const;
     std::string PrefsJson() const;
     std::string LogJson(std::size_t last) const;
@@ -93,6 +98,9 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ReplayRecorder> recorder_;
+    QuietCheck quietCheck_;  // with --check-quiet
+    long long sleepSlots_ = 1;  // the frame times the next frame stands for
+    std::uint64_t lastPicture_ = 0;
     bool failed_ = false;
     bool quit_ = false;
 };

@@ -24,6 +24,7 @@ const char* UsageText() {
            "             [--always-draw]\n"
            "       krugl --headless [--data-dir DIR] [--seed N] [--script FILE] [--record FILE]\n"
            "                        [--quit-after-frames N] [--test-mode] [--practice-ads]\n"
+           "                        [--check-quiet] [--sleep-quiet]\n"
            "       krugl --headless --replay FILE [--data-dir DIR]\n"
            "       krugl --report FILE.html [--data-dir DIR]\n";
 }
@@ -41,6 +42,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
             o.testMode = true;
         } else if (arg == "--practice-ads") {
             o.practiceAds = true;
+        } else if (arg == "--check-quiet") {
+            o.checkQuiet = true;
+        } else if (arg == "--sleep-quiet") {
+            o.sleepQuiet = true;
         } else if (arg == "--always-draw") {
             o.alwaysDraw = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -70,6 +75,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     }
     if (o.practiceAds && !o.headless) {
         *error = "--practice-ads goes with --headless: the desktop always has them";
+        return std::nullopt;
+    }
+    if ((o.checkQuiet || o.sleepQuiet) && !o.headless) {
+        *error = "--check-quiet and --sleep-quiet go with --headless";
         return std::nullopt;
     }
     // A replay brings its own seed, test mode and inputs.

@@ -18,9 +18,15 @@ struct Options {
     bool testMode = false;  // developer test mode: shortcuts for testers
     // Headless: the desktop's practice round and tip card stand in for adverts.
     bool practiceAds = false;
-    // Desktop: draws and presents every frame, also one that looks as the
-    // last (to measure what skipping them saves).
+    // Desktop: steps, draws and presents every frame, also in a quiet time
+    // and one that looks as the last (to measure what skipping them saves).
     bool alwaysDraw = false;
+    // Headless: fails a frame that changes the picture within a quiet time
+    // the game claimed (the desktop would have slept through it).
+    bool checkQuiet = false;
+    // Headless: steps through a quiet time in one frame, as the desktop
+    // sleeps through it (to compare its pictures with frame by frame).
+    bool sleepQuiet = false;
     // Writes the parents' report of the data folder to this file and exits.
     std::string report;
     bool help = false;

@@ -57,6 +57,8 @@ void Croogls::Update(float dt) {
     Steer(dt);
 }
 
+double Croogls::QuietFor() const { return balls_.empty() ? kQuietForever : 0; }
+
 int Croogls::LevelStep(int playerLvl) {
     for (std::size_t i = 0; i < std::size(kLevelBounds); ++i)
         if (playerLvl <= kLevelBounds[i]) return int(i) + 1;

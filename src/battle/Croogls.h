@@ -16,6 +16,7 @@ class Croogls final : public Component {
 public:
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     // At a monster's death; `typeTerrible`/`typeExperienced` describe the
     // slain monster, gameManager.mobMaxHP holds its hit points.

@@ -50,6 +50,8 @@ void Damage::Update(float /*dt*/) {
     countDamage = false;
 }
 
+double Damage::QuietFor() const { return countDamage ? 0 : kQuietForever; }
+
 void Damage::countPlayerDamage() {
     const Data& data = gameManager->data;
     const float bonus = BonusFactor(data);

@@ -18,6 +18,7 @@ class Damage final : public Component {
 public:
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void countPlayerDamage();
     void CritChance();

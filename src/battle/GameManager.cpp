@@ -61,6 +61,13 @@ void GameManager::TimeTillMobHit(float dt) {
     TimerBarUpdate();
 }
 
+// The hit timer ticks once a second of a running battle.
+double GameManager::QuietFor() const {
+    if (timeLeft <= 0) return 0;
+    if (!gameSettings->gameSessionStarted || gameSettings->gameSessionPaused) return kQuietForever;
+    return scene().time().RealSeconds(std::max(0.0f, 1 - gameTime));
+}
+
 void GameManager::Timer(float dt) {
     if (!gameSettings->gameSessionStarted || gameSettings->gameSessionPaused) return;
     gameTime += dt;

@@ -29,6 +29,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void StartGame();
     void TimeTillMobHit(float dt);

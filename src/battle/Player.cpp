@@ -119,6 +119,19 @@ void Player::FixedUpdate(float dt) {
     if (!dead) Walk(dt);
 }
 
+double Player::QuietFor() const {
+    const bool fading = gameSettings->gameSessionStarted && !dissolved;
+    return fading || (!dead && Walks()) ? scene().time().RealSeconds(0) : kQuietForever;
+}
+
+// Whether a step of Walk would change anything: a walk asked for or under
+// way, or the player near his target.
+bool Player::Walks() const {
+    if (newPosCount || move || velocityX != 0) return true;
+    const float x = figure->transform.position.x;
+    return x >= newPos.x - (IsPortal() ? kPortalFrom : kBrakeFrom) || x >= newPos.x;
+}
+
 void Player::FadeIn(float dt) {
     fade += dt;
     figure->material["_Fade"] = std::min(fade, 1.0f);

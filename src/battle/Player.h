@@ -23,6 +23,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate(float dt) override;
+    double QuietFor() const override;
 
     void PlayerMaxHPCount();
     void StartGame();
@@ -76,6 +77,7 @@ private:
     void AfterDeath();
     void LoseHeart();
     bool IsPortal() const;
+    bool Walks() const;
 
     GameManager* gameManager = nullptr;
     GameSettings* gameSettings = nullptr;

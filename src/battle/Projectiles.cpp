@@ -72,6 +72,12 @@ void Projectiles::Update(float) {
         if (flight.object->active && !flight.moving) Launch(flight);
 }
 
+double Projectiles::QuietFor() const {
+    for (const Flight& flight : flights_)
+        if (flight.object->active && !flight.moving) return 0;
+    return kQuietForever;
+}
+
 void Projectiles::Launch(Flight& flight) {
     SceneObject& object = *flight.object;
     flight.start = object.transform.position;

@@ -27,6 +27,7 @@ public:
 
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
 private:
     struct Flight {

@@ -90,11 +90,30 @@ void BaffTimers::Update(float) {
     if (windows && windows->IsOpen(WindowsForBattle::Window::Shop)) ShowCountdowns();
 }
 
+// A running potion ends on the wall clock; the open shop's countdown turns
+// when its rounded second does.
+double BaffTimers::QuietFor() const {
+    const bool shop = windows && windows->IsOpen(WindowsForBattle::Window::Shop);
+    double quiet = kQuietForever;
+    for (Potion potion : kPotions) {
+        const PotionTimer& timer = timers_[static_cast<std::size_t>(potion)];
+        if (!timer.Running()) {
+            if (shop && shownSecond_[Index(potion)] != -1) return 0;
+            continue;
+        }
+        quiet = std::min(quiet, double(timer.SecondsLeft()));
+        if (!shop) continue;
+        if (PotionTimer::ShownSeconds(timer.SecondsLeft()) != shownSecond_[Index(potion)]) return 0;
+        quiet = std::min(quiet, SecondsUntilCountdownTurns(timer.SecondsLeft()));
+    }
+    return std::max(quiet, 0.0);
+}
+
 // The label changes once a second, not every frame.
 void BaffTimers::ShowCountdowns() {
     for (Potion potion : kPotions) {
         const PotionTimer& timer = Timer(potion);
-        const long long second = timer.Running() ? std::llround(timer.SecondsLeft()) : -1;
+        const long long second = timer.Running() ? PotionTimer::ShownSeconds(timer.SecondsLeft()) : -1;
         if (second == shownSecond_[Index(potion)]) continue;
         shownSecond_[Index(potion)] = second;
         SetText(scene().FindObject(PotionTimerName(Index(potion))),

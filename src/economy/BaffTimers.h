@@ -26,6 +26,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void BtnBaffPlus(Potion potion);
     void BtnBaffMinus(Potion potion);

@@ -201,6 +201,10 @@ void CampainBlocks::Update(float) {
     if (Current() != shown_) CampainBlocksBundle();
 }
 
+double CampainBlocks::QuietFor() const {
+    return _allBlocks != nullptr && _allBlocks->ActiveInHierarchy() && Current() != shown_ ? 0 : kQuietForever;
+}
+
 void CampainBlocks::WriteLabels(const Track& track) {
     for (int b = 0; b < kTotalBlocks; ++b) {
         const std::string block = BlockName(b);

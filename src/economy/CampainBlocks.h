@@ -21,6 +21,7 @@ public:
 
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     // The panel over the map for the current world and difficulty.
     void CampainBlocksBundle();

@@ -95,6 +95,21 @@ void HeartsTimer::Update(float /*dt*/) {
     msToWait = staticMsToWait;
 }
 
+// The debuff ends on the wall clock; its countdown in the menu and the
+// battle's end window turns when its rounded second does.
+double HeartsTimer::QuietFor() const {
+    if (!heartsTimerActive) return kQuietForever;
+    if (gameManager->data.debaf == 1) return 0;
+    double quiet = secondsLeft;
+    if (windows != nullptr &&
+        (windows->IsOpen(WindowsForBattle::Window::Menu) || windows->IsOpen(WindowsForBattle::Window::SessionEnd))) {
+        for (const SceneObject* label : {timerEndWin, timerMenuWin})
+            if (label != nullptr && label->text && label->text->text != Countdown(secondsLeft)) return 0;
+        quiet = std::min(quiet, SecondsUntilCountdownTurns(secondsLeft));
+    }
+    return std::max(quiet, 0.0);
+}
+
 void HeartsTimer::StartHeartsTimer() {
     Data& data = gameManager->data;
     data.debaf = SteppedDebaf(data.debaf, gameSettings->difLvl);

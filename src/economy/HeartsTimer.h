@@ -18,6 +18,7 @@ class HeartsTimer final : public Component {
 public:
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void StartHeartsTimer();
     bool IsPlayerAlive();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -27,6 +28,12 @@ std::uint64_t ReadStartTicks(Prefs& prefs, const StringKey& key, std::uint64_t n
     log.Error(std::string(what) + " не читается: \"" + text + "\"");
     Write(prefs, key, std::to_string(now));
     return now;
+}
+
+double SecondsUntilCountdownTurns(float secondsLeft) {
+    const double left = secondsLeft;
+    if (left <= 0.5) return std::max(left, 0.0);
+    return std::max(left - (std::nearbyint(left) - 0.5), 0.0);
 }
 
 }  // namespace krugl

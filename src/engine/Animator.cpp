@@ -1,8 +1,11 @@
 #include "engine/Animator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
+
+#include "engine/Time.h"
 
 namespace krugl {
 
@@ -74,13 +77,44 @@ void Animator::Update(float dt, SceneObject& object) {
     ApplyLook(object);
 }
 
-void Animator::FollowTransition() {
+const AnimState* Animator::TransitionTarget() const {
     for (const Resolved& r : transitions_) {
         if (r.to == current_ || (r.from != nullptr && r.from != current_)) continue;
-        if (GetInt(r.transition->parameter) != r.transition->equals) continue;
-        Enter(r.to);
-        return;
+        if (GetInt(r.transition->parameter) == r.transition->equals) return r.to;
     }
+    return nullptr;
+}
+
+void Animator::FollowTransition() {
+    if (const AnimState* to = TransitionTarget()) Enter(to);
+}
+
+namespace {
+
+// A tween that holds one look through its whole state.
+bool Still(const Tween& t) {
+    return t.start <= 0 && (t.duration <= 0 || (t.from == t.to && t.fromValue == t.toValue && t.frames.size() <= 1));
+}
+
+}  // namespace
+
+double Animator::QuietFor(bool lookSeen) const {
+    if (!enabled || current_ == nullptr) return kQuietForever;
+    if (TransitionTarget() != nullptr) return 0;
+    if (current_->loop) {
+        const bool still = std::all_of(current_->tweens.begin(), current_->tweens.end(), Still);
+        return still || !lookSeen ? kQuietForever : 0;
+    }
+    // A state that goes on to another changes when it ends; one that holds
+    // its end stays as it is once its last tween is over.
+    double quiet = current_->next.empty() ? kQuietForever : double(current_->length) - time_;
+    if (!lookSeen) return std::max(quiet, 0.0);
+    for (const Tween& t : current_->tweens) {
+        if (t.start + t.duration <= time_) continue;
+        if (t.start <= time_) return 0;
+        quiet = std::min(quiet, double(t.start) - time_);
+    }
+    return std::max(quiet, 0.0);
 }
 
 void Animator::FinishOrWrap() {

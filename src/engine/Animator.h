@@ -74,9 +74,14 @@ public:
     // or holds its end) and writes the look of `object`. A disabled
     // animator leaves the look.
     void Update(float dt, SceneObject& object);
+    // Scaled seconds in which Update would change neither the state nor
+    // the look (see Component::QuietFor); of an object no one sees, only
+    // the state counts.
+    double QuietFor(bool lookSeen) const;
 
 private:
     void Enter(const AnimState* state, float time = 0);
+    const AnimState* TransitionTarget() const;
     void FollowTransition();
     void FinishOrWrap();
     void ApplyLook(SceneObject& object) const;

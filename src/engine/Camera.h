@@ -26,6 +26,7 @@ public:
     void Shake(float amplitude, float seconds);
     // Per physics step; `random` is the visual stream.
     void Step(float dt, Random& random);
+    bool Shaking() const { return shakeLeft_ > 0; }
     Vec2 ShakeOffset() const { return shakeOffset_; }
     Vec2 ViewCentre() const { return position + shakeOffset_; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/Time.h"
 #include "platform/Services.h"
 
 namespace krugl {
@@ -22,6 +23,14 @@ public:
     // that scene's other components. The old scene's objects, actions and
     // sequences are gone: find the new objects and add the actions again.
     virtual void OnSceneLoaded() {}
+
+    // How many real seconds from the end of this frame the component's
+    // Update and FixedUpdate would change nothing while no input comes,
+    // however that time were cut into frames: 0 when the next frame may
+    // change something, kQuietForever when only input can. The desktop loop
+    // sleeps through a quiet time. A component with its own Update or
+    // FixedUpdate must answer for them (Scene::Add checks).
+    virtual double QuietFor() const { return kQuietForever; }
 
     Scene& scene() const { return *scene_; }
     const Services& services() const;

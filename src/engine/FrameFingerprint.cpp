@@ -132,21 +132,13 @@ std::uint64_t ObjectFingerprint(const SceneObject& object) {
 std::uint64_t FrameFingerprint(const Scene& scene) {
     static std::vector<const SceneObject*> objects;  // kept for its capacity
     scene.ActiveObjects(objects);
-    // What a screen cover hides does not count: the last cover in drawing
-    // order (by z, then by creation) hides the world and all before it.
-    const std::size_t none = objects.size();
-    std::size_t cover = none;
-    for (std::size_t i = 0; i < objects.size(); ++i)
-        if (CoversScreen(*objects[i]) && (cover == none || objects[i]->z >= objects[cover]->z)) cover = i;
-    const auto hidden = [&](std::size_t i) {
-        const SceneObject& o = *objects[i];
-        return o.space == Space::World || o.z < objects[cover]->z || (o.z == objects[cover]->z && i < cover);
-    };
+    // What a screen cover hides does not count.
+    const CoverView view(objects);
     Hash hash;
-    hash.Add(cover == none);
-    if (cover == none) AddWorld(hash, scene);
+    hash.Add(!view.Covered());
+    if (!view.Covered()) AddWorld(hash, scene);
     for (std::size_t i = 0; i < objects.size(); ++i)
-        if (cover == none || !hidden(i)) AddObject(hash, *objects[i]);
+        if (!view.Hidden(i)) AddObject(hash, *objects[i]);
     return hash.Value();
 }
 

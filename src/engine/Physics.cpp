@@ -83,6 +83,23 @@ void Physics::FindNewPairs() {
     std::swap(touching_, nowTouching_);
 }
 
+bool Physics::Settled(const std::vector<SceneObject*>& objects) const {
+    std::vector<const SceneObject*> taking;
+    for (const SceneObject* o : objects) {
+        if (!Takes(*o)) continue;
+        if (o->body->velocity.x != 0 || o->body->velocity.y != 0) return false;
+        taking.push_back(o);
+    }
+    for (std::size_t i = 0; i < taking.size(); ++i) {
+        for (std::size_t j = i + 1; j < taking.size(); ++j) {
+            if (!Overlap(*taking[i], *taking[j])) continue;
+            std::uintptr_t p = Address(taking[i]), q = Address(taking[j]);
+            if (!std::binary_search(touching_.begin(), touching_.end(), p < q ? Key{p, q} : Key{q, p})) return false;
+        }
+    }
+    return true;
+}
+
 void Physics::Forget(const SceneObject* object) {
     std::uintptr_t address = Address(object);
     std::erase_if(touching_, [address](const Key& key) { return key.first == address || key.second == address; });

@@ -36,6 +36,8 @@ class Physics {
 public:
     void Step(const std::vector<SceneObject*>& objects, float dt);
     void Forget(const SceneObject* object);  // the object is being destroyed
+    // Whether a step would neither move a body nor report a pair.
+    bool Settled(const std::vector<SceneObject*>& objects) const;
     static bool Overlap(const SceneObject& a, const SceneObject& b);
 
 private:

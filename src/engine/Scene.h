@@ -25,6 +25,21 @@ namespace krugl {
 
 class Survivors;
 
+namespace detail {
+template <class Member>
+struct ClassOf;
+template <class C, class R, class... A>
+struct ClassOf<R (C::*)(A...)> {
+    using type = C;
+};
+template <class C, class R, class... A>
+struct ClassOf<R (C::*)(A...) const> {
+    using type = C;
+};
+template <class Member>
+inline constexpr bool kFromComponent = std::is_same_v<typename ClassOf<Member>::type, Component>;
+}  // namespace detail
+
 // A loaded scene: its components in their fixed order, its objects, and
 // the engine parts that act on them (actions, sequences, contacts, camera,
 // lights, weather).
@@ -47,6 +62,10 @@ public:
     template <class T, class... Args>
     T& Add(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
+        static_assert((detail::kFromComponent<decltype(&T::Update)> &&
+                       detail::kFromComponent<decltype(&T::FixedUpdate)>) ||
+                          !detail::kFromComponent<decltype(&T::QuietFor)>,
+                      "a component with its own Update or FixedUpdate says how long they stay quiet");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         AddComponent(std::move(component));
@@ -85,6 +104,13 @@ public:
     //  4. animators of active objects; weather;
     //  5. destroyed objects leave.
     void Frame();
+    // Real seconds from the end of the last frame in which no frame would
+    // change anything while no input comes (see Component::QuietFor): the
+    // least of the components', the sequences', the bodies', the animators'
+    // of shown objects, the weather's and the camera shake's. What a screen
+    // cover hides may change its look (the animators' states still count).
+    // With `blocker`, also which of them holds it shortest.
+    double QuietFor(std::string* blocker = nullptr) const;
 
     // Objects.
     SceneObject& CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -220,6 +246,7 @@ private:
     std::uint64_t listedObjects_ = ~std::uint64_t(0), listedParts_ = ~std::uint64_t(0);
     std::vector<SceneObject*> animated_, bodied_;
     mutable std::vector<SceneObject*> roots_, walk_, active_;  // active_: a walk's objects
+    mutable std::vector<const SceneObject*> quietShown_;
     std::uint64_t looks_ = 0;
     mutable std::uint64_t rootsObjects_ = ~std::uint64_t(0), rootsParents_ = ~std::uint64_t(0);
     std::uint64_t createdCount_ = 0;

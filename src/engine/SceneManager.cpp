@@ -86,6 +86,14 @@ void SceneManager::Frame(float realSeconds) {
     busy_ = false;
 }
 
+double SceneManager::QuietFor(std::string* blocker) const {
+    if (LoadPending()) {
+        if (blocker) *blocker = "scene load";
+        return 0;
+    }
+    return current_ ? current_->QuietFor(blocker) : kQuietForever;
+}
+
 void SceneManager::FinishPending() {
     if (pendingName_.empty()) return;
     if (!pendingBackground_) {

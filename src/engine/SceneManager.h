@@ -46,6 +46,9 @@ public:
     // One frame of `realSeconds`: advances time (scaled by time.timeScale),
     // runs the current scene and finishes pending loads.
     void Frame(float realSeconds);
+    // Real seconds in which no frame would change anything while no input
+    // comes: none while a load is pending, else the current scene's.
+    double QuietFor(std::string* blocker = nullptr) const;
 
 private:
     bool Request(const std::string& name, bool background);

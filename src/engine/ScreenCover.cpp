@@ -26,4 +26,16 @@ bool CoversScreen(const SceneObject& object) {
     return spans && DrawnColour(object).a >= 1;
 }
 
+CoverView::CoverView(const std::vector<const SceneObject*>& shown)
+    : shown_(shown), none_(shown.size()), cover_(shown.size()) {
+    for (std::size_t i = 0; i < shown_.size(); ++i)
+        if (CoversScreen(*shown_[i]) && (cover_ == none_ || shown_[i]->z >= shown_[cover_]->z)) cover_ = i;
+}
+
+bool CoverView::Hidden(std::size_t i) const {
+    if (!Covered()) return false;
+    const SceneObject& o = *shown_[i];
+    return o.space == Space::World || o.z < shown_[cover_]->z || (o.z == shown_[cover_]->z && i < cover_);
+}
+
 }  // namespace krugl

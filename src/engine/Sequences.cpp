@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Time.h"
+
 namespace krugl {
 
 namespace {
@@ -108,6 +110,25 @@ void Sequences::Run(Sequence& sequence) {
         ++sequence.next;
     }
     sequence.stopped = true;
+}
+
+double Sequences::QuietFor(float timeScale) const {
+    double quiet = kQuietForever;
+    for (const auto& sequence : running_) {
+        if (sequence->stopped || sequence->next >= sequence->steps.size()) continue;
+        const Step& step = sequence->steps[sequence->next];
+        if (step.kind == Step::Call) return 0;
+        const bool scaled = step.kind == Step::WaitScaled;
+        const double left = (scaled ? sequence->scaledMark : sequence->realMark) + step.seconds -
+                            (scaled ? scaledNow_ : realNow_) - kDueTolerance;
+        if (left <= 0) return 0;
+        if (!scaled) {
+            quiet = std::min(quiet, left);
+        } else if (timeScale > 0) {
+            quiet = std::min(quiet, left / double(timeScale));
+        }
+    }
+    return quiet;
 }
 
 bool Sequences::WaitOver(Sequence& sequence, const Step& wait) const {

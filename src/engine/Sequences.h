@@ -44,6 +44,9 @@ public:
 
     // Advances by scaled and real seconds; runs every step that became due.
     void Advance(float scaledSeconds, float realSeconds);
+    // Real seconds until the first wait is due, at `timeScale` (see
+    // Component::QuietFor); 0 when a step waits to run.
+    double QuietFor(float timeScale) const;
 
 private:
     struct Step {

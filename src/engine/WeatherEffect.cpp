@@ -7,10 +7,17 @@
 
 namespace krugl {
 
+// A long step (a window that slept under a cover, a stall) goes in frame-
+// long pieces, so that the particles born in it are spread as over frames.
 void WeatherEffect::Step(float dt, Random& visualRandom) {
-    Move(dt);
-    Emit(false, dt, rainIntensity, rainCarry_, visualRandom);
-    Emit(true, dt, snowIntensity, snowCarry_, visualRandom);
+    constexpr float kLongestPiece = 1.0f / 60;
+    const int pieces = std::max(1, int(std::ceil(dt / kLongestPiece - 1e-3f)));
+    const float piece = dt / float(pieces);
+    for (int i = 0; i < pieces; ++i) {
+        Move(piece);
+        Emit(false, piece, rainIntensity, rainCarry_, visualRandom);
+        Emit(true, piece, snowIntensity, snowCarry_, visualRandom);
+    }
 }
 
 void WeatherEffect::Move(float dt) {

@@ -54,6 +54,8 @@ public:
         scenes_->Frame(seconds);
         prefs_.EndOfFrame();
     }
+    // Real seconds the desktop loop may sleep through (Scene::QuietFor).
+    double QuietFor(std::string* blocker = nullptr) const { return scenes_->QuietFor(blocker); }
     // Saves everything the player has, as at a save point: for a clean exit
     // and for the moment the game goes to the background.
     void SaveProgress();
@@ -61,6 +63,7 @@ public:
     SceneManager& scenes() { return *scenes_; }
     const Services& services() const { return services_; }
     Time& time() { return time_; }
+    const Time& time() const { return time_; }
     const Files& files() const { return files_; }
     const PlayerNotices& notices() const { return notices_; }
     // Every checked answer; the progress reset clears it.

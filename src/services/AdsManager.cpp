@@ -49,6 +49,10 @@ void AdsManager::Update(float) {
     if (adLoot != nullptr && adLoot->active && !OfferStands()) ShowOffer(false);
 }
 
+double AdsManager::QuietFor() const {
+    return adLoot != nullptr && adLoot->active && !OfferStands() ? 0 : kQuietForever;
+}
+
 bool AdsManager::OfferStands() const {
     const GameSettings* settings = scene().Find<GameSettings>();
     const Monster* monster = scene().Find<Monster>();

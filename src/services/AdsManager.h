@@ -18,6 +18,7 @@ public:
     void Start() override;
     // Hides the boss's offer once its boss is slain or the session is over.
     void Update(float dt) override;
+    double QuietFor() const override;
 
     // A boss lived through a hit: one chance in the session's bossBonus to
     // offer an advert bonus, at most once per scene load.

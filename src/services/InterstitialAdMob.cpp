@@ -30,6 +30,9 @@ void InterstitialAdMob::Update(float) {
     WhatNext(_whatNext);
 }
 
+// An advert on screen may close at any moment.
+double InterstitialAdMob::QuietFor() const { return showing_ ? 0 : kQuietForever; }
+
 bool InterstitialAdMob::Qualifies() const {
     const GameManager* game = scene().Find<GameManager>();
     const Ads* ads = services().ads;

@@ -16,6 +16,7 @@ public:
     void Start() override;
     // Takes the service's closed event, on the game's thread between frames.
     void Update(float dt) override;
+    double QuietFor() const override;
 
     // kSameStage (the stage or FastRun again) or kNextStage. Refused while
     // an interstitial shows or a stage is already loading, so that a second

@@ -115,6 +115,8 @@ void RewardedAdMob::Update(float) {
     }
 }
 
+double RewardedAdMob::QuietFor() const { return showing_ ? 0 : kQuietForever; }
+
 void RewardedAdMob::RequestRewardedAd() {
     if (services().ads) services().ads->RequestRewarded(rewardedID);
 }

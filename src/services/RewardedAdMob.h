@@ -23,6 +23,7 @@ public:
     void Start() override;
     // Takes the service's events, on the game's thread between frames.
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void ShowRewardedAd(int whatReward);
     // The campaign block that reward 4 goes to.

@@ -71,6 +71,11 @@ void CampainNumbers::Update(float) {
     if (shown_) ShowHeaders(shown_->world);
 }
 
+double CampainNumbers::QuietFor() const {
+    const bool shown = panel_ != nullptr && panel_->ActiveInHierarchy();
+    return shown && Current() != shown_ ? 0 : kQuietForever;
+}
+
 std::optional<CampainNumbers::Shown> CampainNumbers::Current() const {
     const Prefs& prefs = *services().prefs;
     const int world = Read(prefs, keys::WorldNumber);

@@ -24,6 +24,7 @@ public:
     // The panel is refreshed when it comes into view and when the world or
     // its difficulty changes under it.
     void Update(float dt) override;
+    double QuietFor() const override;
 
     // The whole panel for the current world and its difficulty.
     void UpdateStageNmb();

@@ -74,6 +74,11 @@ void MathManager::Update(float) {
     if (resting != _padResting) ShowPadResting(resting);
 }
 
+double MathManager::QuietFor() const {
+    const bool resting = monster == nullptr || !monster->engaged;
+    return resting != _padResting ? 0 : kQuietForever;
+}
+
 void MathManager::ShowPadResting(bool resting) {
     _padResting = resting;
     if (pad) TintWithChildren(*pad, resting ? style::kRestingPad : style::kWhite);

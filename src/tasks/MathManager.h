@@ -33,6 +33,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void MathTaskRightWorld();
     // A task of the current world, stage and difficulty, drawn as the

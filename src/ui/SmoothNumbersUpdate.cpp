@@ -60,6 +60,10 @@ void SmoothNumbersUpdate::Update(float dt) {
     if (crooglsReceivedChanged && gameManager) CountEndWindow(dt);
 }
 
+double SmoothNumbersUpdate::QuietFor() const {
+    return crooglsChanged || (crooglsReceivedChanged && gameManager) ? 0 : kQuietForever;
+}
+
 void SmoothNumbersUpdate::LootStarts(int balanceBefore) {
     crooglsBeforeLooting = balanceBefore;
     crooglsAfterLooting = 0;

@@ -21,6 +21,7 @@ public:
     // A count of the old scene's texts ends with it.
     void OnSceneLoaded() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     // A monster died; its loot is counted on from the balance before it.
     void LootStarts(int balanceBefore);

@@ -31,6 +31,8 @@ void UIAppearEffect::Update(float) {
     PassFade(*image);
 }
 
+double UIAppearEffect::QuietFor() const { return running_ ? 0 : kQuietForever; }
+
 // The banner's panel and its words fade as one picture.
 void UIAppearEffect::PassFade(SceneObject& object) {
     object.material["_Fade"] = fade;

@@ -12,6 +12,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     float fade = 1;
     SceneObject* image = nullptr;

@@ -42,6 +42,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     // The window table.
     void OpenWindowAndStopInGameActivity(int winNuber);
@@ -188,6 +189,12 @@ private:
     void ShowBottomBar(bool shown);
     void ShowMenuBackground(bool shown);
     void FootSteps(bool playing);
+    struct NameFieldLook {
+        std::string text;
+        float alpha;
+    };
+    bool NameFieldShown() const;
+    NameFieldLook NameFieldNow() const;
     void UpdateNameField();
     bool ApplyTypedName();
     void SetSex(int sex);

@@ -99,15 +99,38 @@ void UIManager::ShowSexChoice() {
 
 // The field shows what is typed with a caret while it is typed into, and
 // a hint while it is empty.
-void UIManager::UpdateNameField() {
-    if (!windowActive[kNameAndSex]) return;
-    SceneObject* shown = nameInputText_;
-    if (nameInput_ == nullptr || !nameInput_->input || shown == nullptr || !shown->text) return;
+namespace {
+// The caret shows for this part of every second.
+constexpr double kCaretOn = 0.6;
+}  // namespace
+
+bool UIManager::NameFieldShown() const {
+    return windowActive[kNameAndSex] && nameInput_ != nullptr && nameInput_->input && nameInputText_ != nullptr &&
+           nameInputText_->text;
+}
+
+UIManager::NameFieldLook UIManager::NameFieldNow() const {
     const InputField& input = *nameInput_->input;
     const bool empty = input.text.empty();
-    const bool caretOn = input.focused && std::fmod(scene().time().realTime, 1.0) < 0.6;
-    shown->text->text = empty ? "Впиши новое имя" : input.text + (caretOn ? "|" : "");
-    shown->text->color.a = empty ? 0.45f : 1.0f;
+    const bool caretOn = input.focused && std::fmod(scene().time().realTime, 1.0) < kCaretOn;
+    return {empty ? "Впиши новое имя" : input.text + (caretOn ? "|" : ""), empty ? 0.45f : 1.0f};
+}
+
+void UIManager::UpdateNameField() {
+    if (!NameFieldShown()) return;
+    NameFieldLook look = NameFieldNow();
+    nameInputText_->text->text = std::move(look.text);
+    nameInputText_->text->color.a = look.alpha;
+}
+
+// The field shows what it should until the caret blinks.
+double UIManager::QuietFor() const {
+    if (!NameFieldShown()) return kQuietForever;
+    const NameFieldLook look = NameFieldNow();
+    if (nameInputText_->text->text != look.text || nameInputText_->text->color.a != look.alpha) return 0;
+    if (!nameInput_->input->focused || nameInput_->input->text.empty()) return kQuietForever;
+    const double phase = std::fmod(scene().time().realTime, 1.0);
+    return phase < kCaretOn ? kCaretOn - phase : 1 - phase;
 }
 
 }  // namespace krugl

@@ -19,6 +19,7 @@ public:
         if (openNow) window_.active = true;
         openNow = false;
     }
+    double QuietFor() const override { return openNow ? 0 : kQuietForever; }
     bool openNow = false;
 
 private:

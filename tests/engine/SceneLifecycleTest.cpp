@@ -22,6 +22,7 @@ public:
     void Awake() override { journal_.push_back(name_ + ".Awake"); }
     void Start() override { journal_.push_back(name_ + ".Start"); }
     void Update(float) override { journal_.push_back(name_ + ".Update"); }
+    double QuietFor() const override { return 0; }
     void OnSceneLoaded() override { journal_.push_back(name_ + ".OnSceneLoaded"); }
     const std::string& Name() const { return name_; }
 
@@ -324,6 +325,7 @@ TEST_F(ObjectsTest, ObjectsMadeAndDestroyedDuringFramesAreSafe) {
             last = &scene().CreateObject("spark");
             scene().CreateObject("child", last);
         }
+        double QuietFor() const override { return 0; }
     };
     scene.Add<Spawner>();
     scene.RunCreation();

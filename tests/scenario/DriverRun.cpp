@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 
 bool DriverRun::Has(const std::string& fragment) const { return !LineWith(fragment).empty(); }
 
@@ -37,11 +39,17 @@ std::vector<std::string> States(const DriverRun& run) {
     return states;
 }
 
+// Every scenario runs with --check-quiet: a frame that changes the picture
+// within a quiet time the game claimed fails the test that played it.
+void ExpectNoQuietFault(const std::string& line) {
+    EXPECT_EQ(line.find("quiet time broken"), std::string::npos) << line;
+}
+
 DriverRun RunDriver(const std::string& root, const std::string& script, const std::string& extraArgs) {
     const std::string scriptPath = root + "/script.txt";
     const std::string dataDir = root + "/data";
     std::ofstream(scriptPath) << script;
-    const std::string command = std::string(KRUGL_BINARY) + " --headless --seed 7 --data-dir '" + dataDir +
+    const std::string command = std::string(KRUGL_BINARY) + " --headless --check-quiet --seed 7 --data-dir '" + dataDir +
                                 "' --script '" + scriptPath + "' " + extraArgs + " 2>/dev/null";
     DriverRun run;
     FILE* pipe = popen(command.c_str(), "r");
@@ -53,7 +61,10 @@ DriverRun RunDriver(const std::string& root, const std::string& script, const st
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream in(all);
-    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        ExpectNoQuietFault(line);
+        run.lines.push_back(line);
+    }
     return run;
 }
 

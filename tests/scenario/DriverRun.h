@@ -34,6 +34,8 @@ inline constexpr std::size_t kStorySeenAnswers = 6;  // its "ok" lines
 inline const std::string kDieWithAChance = kStorySeen + "setpref PlayerDeathsCount int 1\nwait 3\n" +
                                            Repeat("answer right\nwait 1\n", 9) + "wait 400\n";
 
+void ExpectNoQuietFault(const std::string& driverAnswer);
+
 DriverRun RunDriver(const std::string& root, const std::string& script,
                     const std::string& extraArgs = "");
 

@@ -7,13 +7,16 @@
 
 #include <cstdlib>
 
+#include "DriverRun.h"
+
 DriverSession::DriverSession(const std::string& root, const std::vector<std::string>& extraFlags) {
     int toChild[2], fromChild[2];
     // Close-on-exec, so that a game started meanwhile from another thread
     // holds no end of these and each game sees the end of its own input.
     if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) return;
     const std::string dataDir = root + "/data";
-    std::vector<const char*> argv = {KRUGL_BINARY, "--headless", "--seed", "7", "--data-dir", dataDir.c_str()};
+    std::vector<const char*> argv = {KRUGL_BINARY, "--headless", "--check-quiet", "--seed", "7",
+                                     "--data-dir", dataDir.c_str()};
     for (const std::string& flag : extraFlags) argv.push_back(flag.c_str());
     argv.push_back(nullptr);
     pid_ = fork();
@@ -55,5 +58,6 @@ std::string DriverSession::Send(const std::string& command) {
     std::fflush(to_);
     std::string line;
     for (int c; (c = std::fgetc(from_)) != EOF && c != '\n';) line += char(c);
+    ExpectNoQuietFault(line);
     return line;
 }

@@ -43,6 +43,8 @@ void AudioManager::Update(float) {
     jobs_.erase(job);
 }
 
+double AudioManager::QuietFor() const { return jobs_.empty() ? kQuietForever : 0; }
+
 void AudioManager::Add(Job& job) {
     Audio& audio = *services().audio;
     const SoundRecipe& recipe = *job.recipe;

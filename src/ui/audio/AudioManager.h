@@ -28,6 +28,7 @@ public:
     // Renders a slice of the first long sound wanted (or else of the first
     // asked for), and adds its source once it is whole.
     void Update(float dt) override;
+    double QuietFor() const override;
 
     // Unknown names log "Звук: <name> не найден!" and do nothing else.
     void Play(const std::string& name);

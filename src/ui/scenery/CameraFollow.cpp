@@ -28,6 +28,15 @@ void CameraFollow::FixedUpdate(float dt) {
     PlaceRig();
 }
 
+// Settled on the player, the spring stays where it is.
+double CameraFollow::QuietFor() const {
+    if (player == nullptr) return kQuietForever;
+    const Camera& camera = scene().camera();
+    const Vec2 goal = player->WorldPosition() + camera.followOffset;
+    const bool settled = velocity == 0 && camera.position == goal && (rig == nullptr || rig->transform.position == goal);
+    return settled ? kQuietForever : scene().time().RealSeconds(0);
+}
+
 void CameraFollow::PlaceRig() {
     if (rig != nullptr) rig->transform.position = scene().camera().position;
 }

@@ -16,6 +16,7 @@ public:
     void Awake() override;
     void Start() override;  // the camera starts where it belongs
     void FixedUpdate(float dt) override;
+    double QuietFor() const override;
 
     float velocity = 0;
     float smoothTimeX = 0.3f;

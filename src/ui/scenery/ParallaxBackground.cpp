@@ -39,14 +39,30 @@ void ParallaxBackground::FixedUpdate(float) {
     for (Layer& layer : layers) Follow(layer, CameraXFor(scene(), *layer.object));
 }
 
-void ParallaxBackground::Follow(Layer& layer, float cameraX) {
-    layer.object->transform.position.x = layer.startpos + cameraX * layer.parallaxEffect;
+double ParallaxBackground::QuietFor() const {
+    for (const Layer& layer : layers) {
+        const Placement placed = Place(layer, CameraXFor(scene(), *layer.object));
+        if (placed.x != layer.object->transform.position.x || placed.startpos != layer.startpos)
+            return scene().time().RealSeconds(0);
+    }
+    return kQuietForever;
+}
+
+ParallaxBackground::Placement ParallaxBackground::Place(const Layer& layer, float cameraX) {
+    Placement placed{layer.startpos + cameraX * layer.parallaxEffect, layer.startpos};
     const float travelled = cameraX * (1 - layer.parallaxEffect);
     if (travelled > layer.startpos + layer.lenght) {
-        layer.startpos += layer.lenght;
+        placed.startpos += layer.lenght;
     } else if (travelled < layer.startpos - layer.lenght) {
-        layer.startpos -= layer.lenght;
+        placed.startpos -= layer.lenght;
     }
+    return placed;
+}
+
+void ParallaxBackground::Follow(Layer& layer, float cameraX) {
+    const Placement placed = Place(layer, cameraX);
+    layer.object->transform.position.x = placed.x;
+    layer.startpos = placed.startpos;
 }
 
 }  // namespace krugl

@@ -22,9 +22,14 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate(float dt) override;
+    double QuietFor() const override;
 
     // One layer placed for the camera at `cameraX` (in the layer's parent's
     // frame), its start moved on by a tile when the camera has left it.
+    struct Placement {
+        float x, startpos;
+    };
+    static Placement Place(const Layer& layer, float cameraX);
     static void Follow(Layer& layer, float cameraX);
 
     std::vector<Layer> layers;

@@ -107,23 +107,46 @@ void Weather::RainForTutorial() {
     rainControls = kTutorialRain;
 }
 
-void Weather::Update(float) {
-    if (weather == nullptr) return;
-    WeatherEffect& effect = scene().weather();
+// What the particles are told: the shown effect's settings over the band.
+Weather::Told Weather::WhatToTell() const {
     const bool raining = rain->ActiveInHierarchy(), snowing = snow->ActiveInHierarchy();
     const Controls none;
     const Controls& shown = raining ? rainControls : (snowing ? snowControls : none);
-    effect.rainIntensity = raining ? rainControls.master * rainControls.fall : 0;
-    effect.snowIntensity = snowing ? snowControls.master * snowControls.fall : 0;
+    Told told;
+    told.rain = raining ? rainControls.master * rainControls.fall : 0;
+    told.snow = snowing ? snowControls.master * snowControls.fall : 0;
     // The master scales all that shows: at 0 not even a haze is left.
-    effect.wind = shown.wind;
-    effect.fog = shown.master * shown.fog;
-    effect.snowLevel = randomForceSnowLvl;
+    told.wind = shown.wind;
+    told.fog = shown.master * shown.fog;
     const Camera& camera = scene().camera();
     const float halfHeight = camera.orthographicSize;
     const float halfWidth = halfHeight * float(kScreenWidth) / float(kScreenHeight);
-    effect.areaCentre = weather->WorldPosition();
-    effect.areaSize = {2 * (halfWidth + kAreaMargin), 2 * (halfHeight + kAreaMargin)};
+    told.areaCentre = weather->WorldPosition();
+    told.areaSize = {2 * (halfWidth + kAreaMargin), 2 * (halfHeight + kAreaMargin)};
+    return told;
+}
+
+void Weather::Update(float) {
+    if (weather == nullptr) return;
+    const Told told = WhatToTell();
+    WeatherEffect& effect = scene().weather();
+    effect.rainIntensity = told.rain;
+    effect.snowIntensity = told.snow;
+    effect.wind = told.wind;
+    effect.fog = told.fog;
+    effect.snowLevel = randomForceSnowLvl;
+    effect.areaCentre = told.areaCentre;
+    effect.areaSize = told.areaSize;
+}
+
+double Weather::QuietFor() const {
+    if (weather == nullptr) return kQuietForever;
+    const Told told = WhatToTell();
+    const WeatherEffect& effect = scene().weather();
+    const bool same = effect.rainIntensity == told.rain && effect.snowIntensity == told.snow &&
+                      effect.wind == told.wind && effect.fog == told.fog && effect.snowLevel == randomForceSnowLvl &&
+                      effect.areaCentre == told.areaCentre && effect.areaSize == told.areaSize;
+    return same ? kQuietForever : 0;
 }
 
 void Weather::Prewarm() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace krugl {
 
@@ -33,6 +34,7 @@ public:
     void Start() override;
     // Hands the shown effect's settings to the particles, over the band.
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void RandomWeather();
     void RainForTutorial();
@@ -49,6 +51,11 @@ public:
     Controls rainControls, snowControls;
 
 private:
+    struct Told {
+        float rain = 0, snow = 0, wind = 0, fog = 0;
+        Vec2 areaCentre, areaSize;
+    };
+    Told WhatToTell() const;
     // Draws the intensities of one effect and plays one of its two sounds.
     Controls RandomIntensities(int firstSound, float& fall);
     void Prewarm();

@@ -43,6 +43,11 @@ void FileNotice::Update(float) {
     if (gameSettings_ != nullptr) gameSettings_->Pause(GameSettings::kPauseNotice);
 }
 
+double FileNotice::QuietFor() const {
+    const PlayerNotices* notices = services().notices;
+    return Open() || notices == nullptr || !notices->Pending() || panel_ == nullptr ? kQuietForever : 0;
+}
+
 void FileNotice::Close() {
     if (!Open()) return;
     panel_->active = false;

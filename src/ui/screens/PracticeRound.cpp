@@ -80,6 +80,10 @@ void PracticeRound::Update(float) {
     if (ads_ != nullptr && !Open() && ads_->WhatIsWanted() == PracticeAds::Wanted::Round) Begin();
 }
 
+double PracticeRound::QuietFor() const {
+    return ads_ != nullptr && !Open() && ads_->WhatIsWanted() == PracticeAds::Wanted::Round ? 0 : kQuietForever;
+}
+
 bool PracticeRound::Open() const { return window_ != nullptr && window_->active; }
 
 int PracticeRound::MaxDigits() const { return std::max(MathManager::kPadDigits, DecimalDigits(task_.answer)); }

@@ -34,6 +34,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void EnterNumber(int number);
     void ClearAnswer();

@@ -67,6 +67,13 @@ void TipCard::Update(float dt) {
     if (secondsLeft_ <= 0) Close();
 }
 
+// Open, the card's time bar runs down with every frame.
+double TipCard::QuietFor() const {
+    if (ads_ == nullptr) return kQuietForever;
+    if (Open()) return scene().time().RealSeconds(0);
+    return ads_->WhatIsWanted() == PracticeAds::Wanted::Card ? 0 : kQuietForever;
+}
+
 void TipCard::Begin() {
     if (card_ == nullptr) return ads_->CardClosed();
     const int tip = services().visualRandom->Range(0, int(std::size(kTips)));

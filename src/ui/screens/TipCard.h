@@ -24,6 +24,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update(float dt) override;
+    double QuietFor() const override;
 
     void Close();
     bool Open() const;
