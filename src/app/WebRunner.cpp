@@ -115,9 +115,15 @@ public:
     void Frame() {
         if (!game_ && !Boot()) return;
         const double now = emscripten_get_now();
-        const float step = last_ < 0 ? 0.0f : float(std::clamp((now - last_) / 1000.0, 0.0, 0.1));
-        last_ = now;
         const InputFrame input = window_.Poll();
+        // The page's animation frames come on; the game sleeps through its
+        // quiet time after a still frame, and then steps by all of it.
+        if (input.Empty() && now < quietUntil_) return;
+        const double longest = std::max(0.1, quietSeconds_);
+        const float step = last_ < 0 ? 0.0f : float(std::clamp((now - last_) / 1000.0, 0.0, longest));
+        last_ = now;
+        quietSeconds_ = 0;
+        quietUntil_ = 0;
         Dispatch(input, *game_->CurrentScene());
         clock_.Set(system_.UtcTicks());
         game_->Frame(step);
@@ -134,6 +140,9 @@ public:
             renderer_.Present();
             if (firstFrame_) EM_ASM({ if (Module.kruglFirstFrame) Module.kruglFirstFrame(); });
             firstFrame_ = false;
+        } else {
+            quietSeconds_ = std::min(game_->QuietFor(), kLongestSleep);
+            quietUntil_ = now + quietSeconds_ * 1000;
         }
         if (storedSinceWriteBack && writeBack_) {
             storedSinceWriteBack = false;
@@ -224,6 +233,8 @@ private:
     std::unique_ptr<Game> game_;
     RedrawGate gate_;
     double last_ = -1;
+    static constexpr double kLongestSleep = 1;  // seconds: the wall clock still ticks
+    double quietSeconds_ = 0, quietUntil_ = 0;  // the sleep, and when it ends (ms)
     bool firstFrame_ = true;
     bool failed_ = false;
     bool writeBack_ = true;
