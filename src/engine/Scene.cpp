@@ -92,7 +92,7 @@ void Scene::Frame() {
     FixedSteps();
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->Update(dt);
     sequences_.Advance(dt, time_.unscaledDeltaTime);
-    ListMovingParts();
+    ListParts();
     for (SceneObject* o : animated_)
         if (o->ActiveInHierarchy()) o->animator->Update(dt, *o);
     weather_.Step(dt, VisualRandom());
@@ -109,23 +109,26 @@ void Scene::FixedSteps() {
     while (fixedCarry_ >= kStep - kTolerance) {
         fixedCarry_ -= kStep;
         for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->FixedUpdate(kStep);
-        ListMovingParts();
+        ListParts();
         physics_.Step(bodied_, kStep);
         camera_.Step(kStep, VisualRandom());
     }
 }
 
-// The objects with an animator and those with a body, in creation order;
-// listed again whenever objects come or go or gain such a part.
-void Scene::ListMovingParts() {
+// The objects with an animator, those with a body and those with a
+// button, in creation order; listed again whenever objects come or go or
+// gain an animator or a body (a button comes with its object).
+void Scene::ListParts() {
     if (listedObjects_ == objectsChanged_ && listedParts_ == SceneObject::PartsAdded()) return;
     listedObjects_ = objectsChanged_;
     listedParts_ = SceneObject::PartsAdded();
     animated_.clear();
     bodied_.clear();
+    buttoned_.clear();
     for (SceneObject* o : objectList_) {
         if (o->animator) animated_.push_back(o);
         if (o->body) bodied_.push_back(o);
+        if (o->button) buttoned_.push_back(o);
     }
 }
 

@@ -216,7 +216,7 @@ private:
     void SettleSurvivors();
     bool CarriedOver(const Component* component) const;
     void FixedSteps();
-    void ListMovingParts();
+    void ListParts();
     void RemoveDestroyed();
     void ForgetObject(const SceneObject* object);
     void MarkDestroyed(SceneObject* object);
@@ -244,7 +244,7 @@ private:
     bool anyDestroyed_ = false;
     std::uint64_t objectsChanged_ = 0;
     std::uint64_t listedObjects_ = ~std::uint64_t(0), listedParts_ = ~std::uint64_t(0);
-    std::vector<SceneObject*> animated_, bodied_;
+    std::vector<SceneObject*> animated_, bodied_, buttoned_;
     mutable std::vector<SceneObject*> roots_, walk_, active_;  // active_: a walk's objects
     mutable std::vector<const SceneObject*> quietShown_;
     std::uint64_t looks_ = 0;

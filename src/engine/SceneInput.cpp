@@ -109,6 +109,7 @@ bool Scene::ShownBeforeInput(const SceneObject& button) const {
 // buttons cost one look at its root, and a mark that they were not seen.
 void Scene::LookAtButtons(long long inputFrom) {
     ++looks_;
+    ListParts();
     ActiveObjectsUnsorted(active_);
     for (SceneObject* o : active_) {
         if (!o->button || !ShownWhileActive(*o)) continue;
@@ -117,8 +118,8 @@ void Scene::LookAtButtons(long long inputFrom) {
         button.hiddenAtLastLook = false;
         button.seenAtLook = looks_;
     }
-    for (SceneObject* o : objectList_)
-        if (o->button && o->button->seenAtLook != looks_) o->button->hiddenAtLastLook = true;
+    for (SceneObject* o : buttoned_)
+        if (o->button->seenAtLook != looks_) o->button->hiddenAtLastLook = true;
 }
 
 SceneObject* Scene::ButtonAt(Vec2 screenPoint) const {
