@@ -1,7 +1,8 @@
 // One whole stage 0 of a new player, played headless by a bot that
 // answers every task right as soon as it may, from the first frame to the
-// session end window (the boot before it is not timed). Goals: at least 20,000 times faster than real time,
-// and at most 20 us of battle logic per frame.
+// session end window (the boot before it is not timed), its data folder on
+// a memory disk. Goals: at least 20,000 times faster than real time, and at
+// most 20 us of battle logic per frame.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -81,7 +82,12 @@ StageRun PlayStageZero(Booted& booted) {
 }
 
 void BM_StageZeroByAPerfectBot(benchmark::State& state) {
-    const std::string dataDir = (std::filesystem::temp_directory_path() / "krugl-stage-bench").string();
+    // On a memory disk where there is one: the saves' flushes to a real disk
+    // are measured apart (save_bench), and here would be the disk's driver.
+    std::error_code error;
+    const bool memory = std::filesystem::is_directory("/dev/shm", error);
+    const std::filesystem::path root = memory ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    const std::string dataDir = (root / "krugl-stage-bench").string();
     StageRun run;
     for (auto _ : state) {
         state.PauseTiming();
