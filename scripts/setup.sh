@@ -21,7 +21,7 @@ ensure_packages() {
     fi
 }
 
-GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+GAME_PACKAGES=(g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
                libsqlite3-dev libgtest-dev libbenchmark-dev)
 # Only ./test needs these: clang with libFuzzer for fuzz/run.sh, a
 # session bus with its monitor and gdbus for the desktop reminders' test,

@@ -17,7 +17,7 @@ export PKG_CONFIG_LIBDIR=$PREFIX/lib/pkgconfig
 unset PKG_CONFIG_PATH
 
 # Debian's source packages of the libraries the game links.
-PACKAGES=(sqlite3 freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer)
+PACKAGES=(sqlite3 freetype libsdl2 libsdl2-ttf libsdl2-image)
 
 [ -f "$PREFIX/.complete" ] && exit 0
 mkdir -p "$ROOT/apt/lists/partial" "$ROOT/apt/cache/archives/partial" "$SOURCES" "$PREFIX"
@@ -95,9 +95,5 @@ fetch_sources
     -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_LBM=OFF -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF \
     -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_XCF=OFF -DSDL2IMAGE_XPM=OFF \
     -DSDL2IMAGE_XV=OFF
-[ -f "$PREFIX/lib/libSDL2_mixer.a" ] || cmake_build libsdl2-mixer -DSDL2MIXER_VENDORED=OFF \
-    -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
-    -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
-    -DSDL2MIXER_WAVE=ON
 touch "$PREFIX/.complete"
 echo "The WebAssembly libraries are in $PREFIX"

@@ -67,12 +67,15 @@ TEST(SdlAudio, PlaysStopsAndReportsOnTheDummyDriver) {
     EXPECT_FALSE(audio.IsPlaying("step")) << "and stop with it";
     audio.SetPitch("music", 1.5f);
     EXPECT_TRUE(audio.IsPlaying("music")) << "a looping sound restarts at its new pitch";
+    // The step lasts a tenth of a second; the dummy device plays in real time.
     audio.PauseAll(true);
     audio.Play("step");
     audio.PlayOnce("step");
-    EXPECT_EQ(Mix_Paused(-1), 3) << "sounds started while paused are held too";
+    SDL_Delay(250);
+    EXPECT_TRUE(audio.IsPlaying("step")) << "sounds started while paused are held too";
     audio.PauseAll(false);
-    EXPECT_EQ(Mix_Paused(-1), 0);
+    SDL_Delay(400);
+    EXPECT_FALSE(audio.IsPlaying("step")) << "and play out once the pause ends";
     audio.Stop("music");
     EXPECT_FALSE(audio.IsPlaying("music"));
     audio.Play("nothing");

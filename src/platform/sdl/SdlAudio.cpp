@@ -42,18 +42,17 @@ private:
 
 }  // namespace
 
-SdlAudio::Chunk::~Chunk() {
-    if (chunk) Mix_FreeChunk(chunk);
-}
-
 SdlAudio::SdlAudio(Log& log) : log_(log) {}
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    sources_.clear();
-    Mix_CloseAudio();
+    SDL_CloseAudioDevice(device_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::MixCallback(void* self, Uint8* stream, int bytes) {
+    static_cast<SdlAudio*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                                             std::size_t(bytes) / sizeof(std::int16_t));
 }
 
 bool SdlAudio::Open() {
@@ -64,33 +63,32 @@ bool SdlAudio::Open() {
         return false;
     }
     // 512 frames (12 ms) keep a tap and its click together; closing waits
-    // for at most one such buffer.
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 512) != 0) {
-        log_.Debug(std::string("Звук недоступен: ") + Mix_GetError());
+    // for at most one such buffer. SDL converts to what the device plays.
+    SDL_AudioSpec want{};
+    want.freq = rate_;
+    want.format = AUDIO_S16SYS;
+    want.channels = Uint8(channels_);
+    want.samples = 512;
+    want.callback = MixCallback;
+    want.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) {
+        log_.Debug(std::string("Звук недоступен: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate_, &format, &channels_);
-    Mix_AllocateChannels(kPoolChannels);
-    Mix_GroupChannels(0, kPoolChannels - 1, 1);
     open_ = true;
     for (auto& [name, source] : sources_) AllocateChannel(source);
+    SDL_PauseAudioDevice(device_, paused_ ? 1 : 0);
     return true;
 }
 
 void SdlAudio::AllocateChannel(Source& source) {
-    if (!open_ || source.channel >= 0) return;
-    source.channel = Mix_AllocateChannels(-1);
-    Mix_AllocateChannels(source.channel + 1);
-}
-
-void SdlAudio::Started(int channel) {
-    if (paused_) Mix_Pause(channel);
+    if (source.channel < 0) source.channel = nextChannel_++;
 }
 
 int SdlAudio::MixVolume(float volume) {
-    return int(std::lround(std::fmin(std::fmax(volume, 0.0f), 1.0f) * MIX_MAX_VOLUME));
+    return int(std::lround(std::fmin(std::fmax(volume, 0.0f), 1.0f) * VoiceMixer::kMaxVolume));
 }
 
 SdlAudio::Source* SdlAudio::Find(const std::string& name) {
@@ -103,8 +101,19 @@ const SdlAudio::Source* SdlAudio::Find(const std::string& name) const {
     return it == sources_.end() ? nullptr : &it->second;
 }
 
+// Its channel and every one-shot of it: its samples may go after this.
+void SdlAudio::HaltSource(const Source& source) {
+    const Locked lock(device_);
+    mixer_.Halt(source.channel);
+    for (int channel = 0; channel < kPoolChannels; ++channel) {
+        if (oneShotOf_[std::size_t(channel)] != &source) continue;
+        mixer_.Halt(channel);
+        oneShotOf_[std::size_t(channel)] = nullptr;
+    }
+}
+
 void SdlAudio::AddSource(const std::string& name, const SoundClip& clip, float volume, float pitch, bool loop) {
-    if (Source* old = Find(name); old && open_) Mix_HaltChannel(old->channel);
+    if (Source* old = Find(name); old && open_) HaltSource(*old);
     Source& source = sources_[name];
     const int channel = source.channel;
     source = Source{};
@@ -113,64 +122,49 @@ void SdlAudio::AddSource(const std::string& name, const SoundClip& clip, float v
     source.pitch = pitch;
     source.loop = loop;
     source.channel = channel;
-    AllocateChannel(source);
+    if (open_) AllocateChannel(source);
 }
 
-Mix_Chunk* SdlAudio::ChunkFor(Source& source) {
+const SdlAudio::Samples* SdlAudio::SamplesFor(Source& source) {
     const int key = int(std::lround(source.pitch * 1000));
-    std::unique_ptr<Chunk>& slot = source.chunks[key];
-    if (!slot) {
-        slot = std::make_unique<Chunk>();
-        slot->pcm = ResampleClip(source.clip, source.pitch, rate_, channels_);
-        if (!slot->pcm.empty()) {
-            slot->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(slot->pcm.data()),
-                                            Uint32(slot->pcm.size() * sizeof(std::int16_t)));
-        }
-    }
-    return slot->chunk;
+    std::unique_ptr<Samples>& slot = source.copies[key];
+    if (!slot) slot = std::make_unique<Samples>(ResampleClip(source.clip, source.pitch, rate_, channels_));
+    return slot->empty() ? nullptr : slot.get();
 }
 
 void SdlAudio::Play(const std::string& name) {
     Source* source = Find(name);
     if (!open_ || !source) return;
-    Mix_Chunk* chunk = ChunkFor(*source);
-    if (!chunk) return;
-    Mix_HaltChannel(source->channel);
-    Mix_Volume(source->channel, MixVolume(source->volume));
-    Mix_PlayChannel(source->channel, chunk, source->loop ? -1 : 0);
-    Started(source->channel);
+    const Samples* samples = SamplesFor(*source);
+    if (!samples) return;
+    const Locked lock(device_);
+    mixer_.Play(source->channel, samples, source->loop, MixVolume(source->volume));
 }
 
 void SdlAudio::PlayOnce(const std::string& name) {
     Source* source = Find(name);
     if (!open_ || !source) return;
-    Mix_Chunk* chunk = ChunkFor(*source);
-    if (!chunk) return;
-    int channel = Mix_GroupAvailable(1);
-    if (channel < 0) {
-        channel = Mix_GroupOldest(1);
-        Mix_HaltChannel(channel);
-    }
-    Mix_Volume(channel, MixVolume(source->volume));
-    if (Mix_PlayChannel(channel, chunk, 0) < 0) return;
+    const Samples* samples = SamplesFor(*source);
+    if (!samples) return;
+    const Locked lock(device_);
+    const int channel = mixer_.FreeOrOldest(kPoolChannels);
+    mixer_.Play(channel, samples, false, MixVolume(source->volume));
     oneShotOf_[std::size_t(channel)] = source;
-    Started(channel);
 }
 
 void SdlAudio::Stop(const std::string& name) {
     const Source* source = Find(name);
     if (!open_ || !source) return;
-    Mix_HaltChannel(source->channel);
-    for (int channel = 0; channel < kPoolChannels; ++channel)
-        if (oneShotOf_[std::size_t(channel)] == source) Mix_HaltChannel(channel);
+    HaltSource(*source);
 }
 
 bool SdlAudio::IsPlaying(const std::string& name) const {
     const Source* source = Find(name);
     if (!open_ || !source) return false;
-    if (Mix_Playing(source->channel) != 0) return true;
+    const Locked lock(device_);
+    if (mixer_.Playing(source->channel)) return true;
     for (int channel = 0; channel < kPoolChannels; ++channel)
-        if (oneShotOf_[std::size_t(channel)] == source && Mix_Playing(channel) != 0) return true;
+        if (oneShotOf_[std::size_t(channel)] == source && mixer_.Playing(channel)) return true;
     return false;
 }
 
@@ -178,7 +172,7 @@ void SdlAudio::SetPitch(const std::string& name, float pitch) {
     Source* source = Find(name);
     if (!source || pitch <= 0 || source->pitch == pitch) return;
     source->pitch = pitch;
-    // Mixer has no pitch control: a looping sound restarts on its new copy.
+    // A looping sound restarts on its copy at the new pitch.
     if (source->loop && IsPlaying(name)) Play(name);
 }
 
@@ -186,21 +180,19 @@ void SdlAudio::SetVolume(const std::string& name, float volume) {
     Source* source = Find(name);
     if (!source) return;
     source->volume = volume;
-    if (open_) Mix_Volume(source->channel, MixVolume(volume));
+    if (!open_) return;
+    const Locked lock(device_);
+    mixer_.SetVolume(source->channel, MixVolume(volume));
 }
 
 void SdlAudio::SetLoop(const std::string& name, bool loop) {
     if (Source* source = Find(name)) source->loop = loop;
 }
 
+// The device stops asking for samples, so every channel holds its place.
 void SdlAudio::PauseAll(bool paused) {
     paused_ = paused;
-    if (!open_) return;
-    if (paused) {
-        Mix_Pause(-1);
-    } else {
-        Mix_Resume(-1);
-    }
+    if (open_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
 }
 
 }  // namespace krugl
