@@ -1,11 +1,11 @@
+#include "engine/Scene.h"
+
 #include <cxxabi.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <typeinfo>
 
-#include "engine/Scene.h"
 #include "engine/ScreenCover.h"
 
 namespace krugl {
