@@ -59,6 +59,7 @@ public:
                 o->body->velocity.x = -o->body->velocity.x;
         }
     }
+    double QuietFor() const override { return 0; }
 
 private:
     std::vector<SceneObject*> bodies_;
@@ -74,6 +75,7 @@ public:
         if (goal_ - shown_ < 1) goal_ += 1000;
         label_->fill->amount = shown_ / goal_;
     }
+    double QuietFor() const override { return 0; }
 
 private:
     int index_;
