@@ -11,6 +11,7 @@
 #include "state/PrefKeys.h"
 #include "state/SaveManager.h"
 #include "ui/audio/AudioManager.h"
+#include "ui/scenery/CameraFollow.h"
 #include "ui/scenery/GlobalLightSettings.h"
 #include "ui/scenery/ParallaxBackground.h"
 #include "ui/scenery/ScreenResolution.h"
@@ -284,6 +285,10 @@ TEST(CameraFollow, TheCameraEasesOntoThePlayerWithoutPassingAndKeepsHisHeight) {
     }
     EXPECT_NEAR(camera.position.x, player.WorldPosition().x + framing.x, 0.01f);
     EXPECT_EQ(kit.Object("CameraRig").transform.position, camera.position) << "the weather goes with the view";
+    // It arrives exactly and keeps still, so that a still screen may sleep.
+    for (int i = 0; i < 10 * 60; ++i) kit.Run(1.0f / 60);
+    EXPECT_EQ(camera.position.x, player.WorldPosition().x + framing.x);
+    EXPECT_EQ(scene.Find<CameraFollow>()->QuietFor(), kQuietForever);
 }
 
 TEST(ParallaxBackground, ALayerMovesByItsShareAndJumpsATileWhenTheCameraHasGonePast) {

@@ -1,9 +1,15 @@
 #include "ui/scenery/CameraFollow.h"
 
+#include <cmath>
+
 #include "engine/Scene.h"
 #include "ui/scenery/BattleWorld.h"
 
 namespace krugl {
+namespace {
+constexpr float kArrived = 1e-4f;       // world units
+constexpr float kArrivedSpeed = 1e-3f;  // world units a second
+}  // namespace
 
 void CameraFollow::Awake() {
     player = scene().FindObject(kPlayerFigure);
@@ -24,6 +30,12 @@ void CameraFollow::FixedUpdate(float dt) {
     Camera& camera = scene().camera();
     const Vec2 goal = player->WorldPosition() + camera.followOffset;
     camera.position.x = Camera::SmoothDamp(camera.position.x, goal.x, velocity, camera.smoothTime, dt);
+    // The spring's last steps round about the goal for good; a hundredth of
+    // a pixel from it, it has arrived.
+    if (std::abs(camera.position.x - goal.x) < kArrived && std::abs(velocity) < kArrivedSpeed) {
+        camera.position.x = goal.x;
+        velocity = 0;
+    }
     camera.position.y = goal.y;
     PlaceRig();
 }
