@@ -93,8 +93,9 @@ void Scene::Frame() {
     for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->Update(dt);
     sequences_.Advance(dt, time_.unscaledDeltaTime);
     ListParts();
+    ++activeWalks_;
     for (SceneObject* o : animated_)
-        if (o->ActiveInHierarchy()) o->animator->Update(dt, *o);
+        if (ActiveNow(*o)) o->animator->Update(dt, *o);
     weather_.Step(dt, VisualRandom());
     RemoveDestroyed();
     ++framesRun_;
@@ -130,6 +131,16 @@ void Scene::ListParts() {
         if (o->body) bodied_.push_back(o);
         if (o->button) buttoned_.push_back(o);
     }
+}
+
+// ActiveInHierarchy, each object's answer kept for the walk: siblings ask
+// their parents once between them.
+bool Scene::ActiveNow(SceneObject& object) const {
+    if (object.activeWalk_ == activeWalks_) return object.activeThen_;
+    const bool active = object.active && !object.destroyed_ && (object.parent_ == nullptr || ActiveNow(*object.parent_));
+    object.activeWalk_ = activeWalks_;
+    object.activeThen_ = active;
+    return active;
 }
 
 void Scene::ActiveObjectsUnsorted(std::vector<SceneObject*>& shown) const {

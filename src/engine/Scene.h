@@ -224,6 +224,7 @@ private:
     SceneObject* KeyTarget(const std::string& key) const;
     void LookAtButtons(long long inputFrom);
     void ActiveObjectsUnsorted(std::vector<SceneObject*>& shown) const;
+    bool ActiveNow(SceneObject& object) const;
     class HandlerRun;
     void LogError(const std::string& text) const;
     Random& VisualRandom();
@@ -248,6 +249,7 @@ private:
     mutable std::vector<SceneObject*> roots_, walk_, active_;  // active_: a walk's objects
     mutable std::vector<const SceneObject*> quietShown_;
     std::uint64_t looks_ = 0;
+    mutable std::uint64_t activeWalks_ = 0;
     mutable std::uint64_t rootsObjects_ = ~std::uint64_t(0), rootsParents_ = ~std::uint64_t(0);
     std::uint64_t createdCount_ = 0;
     float fixedCarry_ = 0;

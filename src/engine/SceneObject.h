@@ -190,6 +190,10 @@ private:
     std::vector<SceneObject*> children_;
     bool destroyed_ = false;
     std::uint64_t creationNumber_ = 0;
+    // Whether active with all its parents, as the scene last asked in its
+    // walk numbered activeWalk_.
+    std::uint64_t activeWalk_ = 0;
+    bool activeThen_ = false;
     static inline std::uint64_t partsAdded_ = 0;
     static inline std::uint64_t parentsChanged_ = 0;
 };
