@@ -176,6 +176,7 @@ SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
     SceneObject* object = objects_.back().get();
     object->creationNumber_ = ++createdCount_;
     objectList_.push_back(object);
+    byName_[object->name].push_back(object);
     if (parent != nullptr) object->SetParent(parent);
     return *object;
 }
@@ -200,8 +201,10 @@ SceneObject* Scene::FindObject(const std::string& name) const {
 }
 
 SceneObject* Scene::FindOptional(const std::string& name) const {
-    for (SceneObject* o : objectList_)
-        if (!o->destroyed_ && o->name == name) return o;
+    const auto named = byName_.find(name);
+    if (named == byName_.end()) return nullptr;
+    for (SceneObject* o : named->second)
+        if (!o->destroyed_) return o;
     return nullptr;
 }
 
@@ -239,6 +242,10 @@ void Scene::RemoveDestroyed() {
 
 void Scene::ForgetObject(const SceneObject* object) {
     physics_.Forget(object);
+    if (const auto named = byName_.find(object->name); named != byName_.end()) {
+        std::erase(named->second, object);
+        if (named->second.empty()) byName_.erase(named);
+    }
     for (PointLight& light : lighting_.points)
         if (light.at == object) light.at = nullptr;
     SceneObject* parent = object->parent_;

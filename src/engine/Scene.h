@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -240,6 +241,7 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> objectList_;
+    std::unordered_map<std::string, std::vector<SceneObject*>> byName_;  // each in creation order
     std::map<std::string, Template> templates_;
     mutable std::vector<std::string> misses_;
     bool anyDestroyed_ = false;

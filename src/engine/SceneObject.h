@@ -129,7 +129,7 @@ public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
-    std::string name;
+    const std::string name;  // the scene finds objects by it
     bool active = true;
     Space space = Space::World;
     Transform transform;

@@ -282,6 +282,23 @@ struct ObjectsTest : ::testing::Test {
     }
 };
 
+// Objects made from one template share their names: a lookup finds the
+// first made of those still there.
+TEST_F(ObjectsTest, ANameSharedByObjectsFindsTheFirstMadeOfThoseLeft) {
+    SceneObject& first = scene.CreateObject("spark");
+    SceneObject& second = scene.CreateObject("spark");
+    EXPECT_EQ(scene.FindOptional("spark"), &first);
+    scene.Destroy(&first);
+    EXPECT_EQ(scene.FindOptional("spark"), &second);
+    Frame(0.01f);
+    EXPECT_EQ(scene.FindOptional("spark"), &second);
+    scene.Destroy(&second);
+    Frame(0.01f);
+    EXPECT_EQ(scene.FindOptional("spark"), nullptr);
+    SceneObject& again = scene.CreateObject("spark");
+    EXPECT_EQ(scene.FindOptional("spark"), &again);
+}
+
 TEST_F(ObjectsTest, DestroyedTreeLeavesAtTheEndOfTheFrame) {
     SceneObject& root = scene.CreateObject("root");
     SceneObject& branch = scene.CreateObject("branch", &root);

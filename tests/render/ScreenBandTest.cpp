@@ -68,7 +68,7 @@ TEST_F(ScreenBand, EachFrameAfterAnyChangeIsTheOneAFreshRendererDraws) {
     SceneObject& label = Label("7 + 5", {270, 660}, 2);
     SceneObject& gem = Picture("gem.svg", {420, 880}, 64, 2);
     SceneObject& bar = ScreenShape({270, 560}, {400, 16}, {0.9f, 0.6f, 0.2f, 1}, 8, 1);
-    SceneObject* turned = nullptr;
+    SceneObject *turned = nullptr, *swollen = nullptr, *tilted = nullptr, *cover = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
         {"nothing", [] {}},
         {"the bar above the desk shrinks", [&] { bar.shape->size.x -= 37; }},
@@ -87,24 +87,22 @@ TEST_F(ScreenBand, EachFrameAfterAnyChangeIsTheOneAFreshRendererDraws) {
         {"it is hidden", [&] { turned->active = false; }},
         {"a picture swells over the desk's edge",
          [&] {
-             SceneObject& swollen = Picture("gem.svg", {130, 590}, 50, 3);
-             swollen.look.scale = {1.7f, 1.5f};
-             swollen.name = "Swollen";
+             swollen = &Picture("gem.svg", {130, 590}, 50, 3);
+             swollen->look.scale = {1.7f, 1.5f};
          }},
-        {"and shrinks back", [&] { scene->FindObject("Swollen")->look.scale = {1, 1}; }},
+        {"and shrinks back", [&] { swollen->look.scale = {1, 1}; }},
         {"a turned key and label reach over the edge",
          [&] {
-             SceneObject& tilted = ScreenShape({400, 598}, {120, 70}, {0.3f, 0.8f, 0.5f, 0.7f}, 14, 3);
-             tilted.transform.rotation = 17.3f;
-             tilted.name = "Tilted";
+             tilted = &ScreenShape({400, 598}, {120, 70}, {0.3f, 0.8f, 0.5f, 0.7f}, 14, 3);
+             tilted->transform.rotation = 17.3f;
              Label("Ура!", {200, 603}, 4).transform.rotation = -11.7f;
          }},
-        {"the tilted key turns", [&] { scene->FindObject("Tilted")->transform.rotation = 29.1f; }},
+        {"the tilted key turns", [&] { tilted->transform.rotation = 29.1f; }},
         {"a faded sum sits on the desk's edge", [&] { Label("3 + 5 + 5", {300, 596}, 5).tint = {1, 1, 1, 0.8f}; }},
         {"the picture on the desk fades", [&] { gem.tint = {1, 1, 1, 0.5f}; }},
         {"the world shows fewer rows", [&] { scene->camera().coveredBelow = 540; }},
-        {"a cover hides it all", [&] { ScreenShape({270, 480}, {600, 1000}, {0.1f, 0.1f, 0.1f, 1}, 0, 9).name = "Cover"; }},
-        {"and is gone", [&] { scene->Destroy(scene->FindObject("Cover")); scene->Frame(); }},
+        {"a cover hides it all", [&] { cover = &ScreenShape({270, 480}, {600, 1000}, {0.1f, 0.1f, 0.1f, 1}, 0, 9); }},
+        {"and is gone", [&] { scene->Destroy(cover); scene->Frame(); }},
         {"the key is hidden", [&] { key.active = false; }},
     };
     for (const auto& [what, change] : changes) {
