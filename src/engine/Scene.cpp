@@ -143,7 +143,7 @@ bool Scene::ActiveNow(SceneObject& object) const {
     return active;
 }
 
-void Scene::ActiveObjectsUnsorted(std::vector<SceneObject*>& shown) const {
+void Scene::ActiveObjects(std::vector<const SceneObject*>& shown) const {
     if (rootsObjects_ != objectsChanged_ || rootsParents_ != SceneObject::ParentsChanged()) {
         rootsObjects_ = objectsChanged_;
         rootsParents_ = SceneObject::ParentsChanged();
@@ -154,17 +154,12 @@ void Scene::ActiveObjectsUnsorted(std::vector<SceneObject*>& shown) const {
     shown.clear();
     walk_.assign(roots_.rbegin(), roots_.rend());
     while (!walk_.empty()) {
-        SceneObject* o = walk_.back();
+        const SceneObject* o = walk_.back();
         walk_.pop_back();
         if (!o->active || o->destroyed_) continue;
         shown.push_back(o);
         walk_.insert(walk_.end(), o->children_.rbegin(), o->children_.rend());
     }
-}
-
-void Scene::ActiveObjects(std::vector<const SceneObject*>& shown) const {
-    ActiveObjectsUnsorted(active_);
-    shown.assign(active_.begin(), active_.end());
     std::sort(shown.begin(), shown.end(), [](const SceneObject* a, const SceneObject* b) {
         return a->creationNumber_ < b->creationNumber_;
     });

@@ -224,7 +224,6 @@ private:
     void Unfocus(SceneObject* keep);
     SceneObject* KeyTarget(const std::string& key) const;
     void LookAtButtons(long long inputFrom);
-    void ActiveObjectsUnsorted(std::vector<SceneObject*>& shown) const;
     bool ActiveNow(SceneObject& object) const;
     class HandlerRun;
     void LogError(const std::string& text) const;
@@ -248,9 +247,8 @@ private:
     std::uint64_t objectsChanged_ = 0;
     std::uint64_t listedObjects_ = ~std::uint64_t(0), listedParts_ = ~std::uint64_t(0);
     std::vector<SceneObject*> animated_, bodied_, buttoned_;
-    mutable std::vector<SceneObject*> roots_, walk_, active_;  // active_: a walk's objects
+    mutable std::vector<SceneObject*> roots_, walk_;
     mutable std::vector<const SceneObject*> quietShown_;
-    std::uint64_t looks_ = 0;
     mutable std::uint64_t activeWalks_ = 0;
     mutable std::uint64_t rootsObjects_ = ~std::uint64_t(0), rootsParents_ = ~std::uint64_t(0);
     std::uint64_t createdCount_ = 0;

@@ -105,21 +105,17 @@ bool Scene::ShownBeforeInput(const SceneObject& button) const {
     return !button.button || button.button->inputFromFrame <= framesRun_;
 }
 
-// Only the buttons under active parents can be shown: a closed window's
-// buttons cost one look at its root, and a mark that they were not seen.
+// A button is seen when active with all its parents and not faded out;
+// the buttons of one window share their walk up.
 void Scene::LookAtButtons(long long inputFrom) {
-    ++looks_;
     ListParts();
-    ActiveObjectsUnsorted(active_);
-    for (SceneObject* o : active_) {
-        if (!o->button || !ShownWhileActive(*o)) continue;
+    ++activeWalks_;
+    for (SceneObject* o : buttoned_) {
         Button& button = *o->button;
-        if (button.hiddenAtLastLook) button.inputFromFrame = inputFrom;
-        button.hiddenAtLastLook = false;
-        button.seenAtLook = looks_;
+        const bool seen = ActiveNow(*o) && ShownWhileActive(*o);
+        if (seen && button.hiddenAtLastLook) button.inputFromFrame = inputFrom;
+        button.hiddenAtLastLook = !seen;
     }
-    for (SceneObject* o : buttoned_)
-        if (o->button->seenAtLook != looks_) o->button->hiddenAtLastLook = true;
 }
 
 SceneObject* Scene::ButtonAt(Vec2 screenPoint) const {

@@ -75,7 +75,6 @@ struct Button {
     // on, so one that began before the button came into sight misses it.
     long long inputFromFrame = 0;
     bool hiddenAtLastLook = false;
-    std::uint64_t seenAtLook = 0;
 
     bool HasKey(const std::string& name) const;
 };
