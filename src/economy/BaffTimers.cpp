@@ -103,7 +103,7 @@ double BaffTimers::QuietFor() const {
         }
         quiet = std::min(quiet, double(timer.SecondsLeft()));
         if (!shop) continue;
-        if (PotionTimer::ShownSeconds(timer.SecondsLeft()) != shownSecond_[Index(potion)]) return 0;
+        if (CountdownSeconds(timer.SecondsLeft()) != shownSecond_[Index(potion)]) return 0;
         quiet = std::min(quiet, SecondsUntilCountdownTurns(timer.SecondsLeft()));
     }
     return std::max(quiet, 0.0);
@@ -113,7 +113,7 @@ double BaffTimers::QuietFor() const {
 void BaffTimers::ShowCountdowns() {
     for (Potion potion : kPotions) {
         const PotionTimer& timer = Timer(potion);
-        const long long second = timer.Running() ? PotionTimer::ShownSeconds(timer.SecondsLeft()) : -1;
+        const long long second = timer.Running() ? CountdownSeconds(timer.SecondsLeft()) : -1;
         if (second == shownSecond_[Index(potion)]) continue;
         shownSecond_[Index(potion)] = second;
         SetText(scene().FindObject(PotionTimerName(Index(potion))),

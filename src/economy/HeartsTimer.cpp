@@ -1,7 +1,6 @@
 #include "economy/HeartsTimer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "battle/GameManager.h"
@@ -56,7 +55,7 @@ float HeartsTimer::DurationMs(int playerLvl) {
 // The whole seconds are rounded before the split, so 59.6 s reads "01:00"
 // and never "00:60".
 std::string HeartsTimer::Countdown(float secondsLeft) {
-    const long long total = secondsLeft > 0 ? (long long)std::nearbyint(secondsLeft) : 0;
+    const long long total = CountdownSeconds(secondsLeft);
     char text[32];
     std::snprintf(text, sizeof text, "%02lld:%02lld", total / 60, total % 60);
     return text;
@@ -103,8 +102,9 @@ double HeartsTimer::QuietFor() const {
     double quiet = secondsLeft;
     if (windows != nullptr &&
         (windows->IsOpen(WindowsForBattle::Window::Menu) || windows->IsOpen(WindowsForBattle::Window::SessionEnd))) {
+        const std::string shown = Countdown(secondsLeft);
         for (const SceneObject* label : {timerEndWin, timerMenuWin})
-            if (label != nullptr && label->text && label->text->text != Countdown(secondsLeft)) return 0;
+            if (label != nullptr && label->text && label->text->text != shown) return 0;
         quiet = std::min(quiet, SecondsUntilCountdownTurns(secondsLeft));
     }
     return std::max(quiet, 0.0);

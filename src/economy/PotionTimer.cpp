@@ -1,6 +1,5 @@
 #include "economy/PotionTimer.h"
 
-#include <cmath>
 #include <cstdio>
 
 #include "economy/StoredTime.h"
@@ -64,12 +63,8 @@ void PotionTimer::RestartIfAheadOf(std::uint64_t now, Prefs& prefs) {
     Write(prefs, keys::LastTimeBaffed(potion_), std::to_string(now));
 }
 
-long long PotionTimer::ShownSeconds(float secondsLeft) {
-    return secondsLeft > 0 ? (long long)std::nearbyint(secondsLeft) : 0;
-}
-
 std::string PotionTimer::Countdown(float secondsLeft) {
-    const long long total = ShownSeconds(secondsLeft);
+    const long long total = CountdownSeconds(secondsLeft);
     char text[40];
     std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", total / 3600, total % 3600 / 60, total % 60);
     return text;

@@ -33,8 +33,6 @@ public:
     // "HH:MM:SS"; the whole seconds are rounded before the split, so the
     // seconds never read 60.
     static std::string Countdown(float secondsLeft);
-    // The whole seconds the countdown shows.
-    static long long ShownSeconds(float secondsLeft);
 
 private:
     void RestartIfAheadOf(std::uint64_t now, Prefs& prefs);

@@ -30,6 +30,10 @@ std::uint64_t ReadStartTicks(Prefs& prefs, const StringKey& key, std::uint64_t n
     return now;
 }
 
+long long CountdownSeconds(float secondsLeft) {
+    return secondsLeft > 0 ? (long long)std::nearbyint(secondsLeft) : 0;
+}
+
 double SecondsUntilCountdownTurns(float secondsLeft) {
     const double left = secondsLeft;
     if (left <= 0.5) return std::max(left, 0.0);

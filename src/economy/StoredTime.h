@@ -19,8 +19,10 @@ std::uint64_t NowTicks(const Clock& clock);
 // written back, so that the time runs from this moment on later start-ups
 // too. `what` names it in the log.
 std::uint64_t ReadStartTicks(Prefs& prefs, const StringKey& key, std::uint64_t now, Log& log, const char* what);
-// Seconds until a countdown that shows `secondsLeft` rounded to the nearest
-// whole second shows another number (or ends).
+// The whole seconds a countdown shows: `secondsLeft` rounded to the
+// nearest, none once it is over.
+long long CountdownSeconds(float secondsLeft);
+// Seconds until such a countdown shows another number (or ends).
 double SecondsUntilCountdownTurns(float secondsLeft);
 
 }  // namespace krugl
