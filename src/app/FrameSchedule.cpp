@@ -18,6 +18,11 @@ float FrameStep(double seconds, int rate, long long slots) {
 
 }  // namespace
 
+long long QuietFrames(double quiet, int rate) {
+    const double frames = std::ceil(quiet * rate - 1e-3);
+    return frames >= 1 ? (long long)std::min(frames, kLongestSleep * rate) : 1;
+}
+
 float FrameSchedule::Step(std::uint64_t now, int rate) {
     const bool first = !started_;
     const double seconds = double(now - last_) / perSecond_;
@@ -37,8 +42,7 @@ std::uint64_t FrameSchedule::Plan(std::uint64_t now, int rate, double quiet, boo
     // Input in the middle of a sleep: what it set going runs from now.
     if (early && slots_ > 1) deadline_ = now;
     if (!early || slots_ > 1) {
-        const double frames = std::ceil(quiet * rate - 1e-3);
-        slots_ = std::clamp<long long>(frames >= 1 ? (long long)std::min(frames, double(rate)) : 1, 1, rate);
+        slots_ = QuietFrames(quiet, rate);
         deadline_ += std::uint64_t(perSecond_ / rate) * std::uint64_t(slots_);
     }
     if (now > deadline_ + std::uint64_t(perSecond_ * kFallenBehind)) {

@@ -3,6 +3,12 @@
 
 namespace krugl {
 
+// The longest sleep through a quiet time, in seconds: the wall clock ticks.
+inline constexpr double kLongestSleep = 1;
+// The whole frames at `rate` a frame stands for that sleeps through a
+// quiet time of `quiet` seconds: at least one, at most a second's.
+long long QuietFrames(double quiet, int rate);
+
 // When the desktop loop runs its frames, in ticks of a steady counter.
 //
 // Frames keep to a schedule, so that on average they take the frame time

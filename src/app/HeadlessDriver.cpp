@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/Assets.h"
+#include "app/FrameSchedule.h"
 #include "app/Json.h"
 #include "app/NotificationsJson.h"
 #include "app/StateJson.h"
@@ -251,10 +252,7 @@ void HeadlessDriver::PlanSleep() {
     const std::uint64_t picture = FrameFingerprint(*game_->CurrentScene());
     const bool still = picture == lastPicture_;
     lastPicture_ = picture;
-    sleepSlots_ = 1;
-    if (!still) return;
-    const double frames = std::ceil(game_->QuietFor() / kFrame - 1e-3);
-    if (frames > 1) sleepSlots_ = (long long)std::min(frames, double(kFramesPerSecond));
+    sleepSlots_ = still ? QuietFrames(game_->QuietFor(), kFramesPerSecond) : 1;
 }
 
 bool HeadlessDriver::Step(float dt) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/Assets.h"
+#include "app/FrameSchedule.h"
 #include "app/Json.h"
 #include "app/StateJson.h"
 #include "engine/FrameFingerprint.h"
@@ -233,7 +234,6 @@ private:
     std::unique_ptr<Game> game_;
     RedrawGate gate_;
     double last_ = -1;
-    static constexpr double kLongestSleep = 1;  // seconds: the wall clock still ticks
     double quietSeconds_ = 0, quietUntil_ = 0;  // the sleep, and when it ends (ms)
     bool firstFrame_ = true;
     bool failed_ = false;
