@@ -97,8 +97,6 @@ void UIManager::ShowSexChoice() {
     Show(scene().FindObject(kSexSheChosen), sex == 0);
 }
 
-// The field shows what is typed with a caret while it is typed into, and
-// a hint while it is empty.
 namespace {
 // The caret shows for this part of every second.
 constexpr double kCaretOn = 0.6;
@@ -109,6 +107,8 @@ bool UIManager::NameFieldShown() const {
            nameInputText_->text;
 }
 
+// The field shows what is typed with a caret while it is typed into, and
+// a hint while it is empty.
 UIManager::NameFieldLook UIManager::NameFieldNow() const {
     const InputField& input = *nameInput_->input;
     const bool empty = input.text.empty();

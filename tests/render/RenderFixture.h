@@ -44,11 +44,17 @@ protected:
                        "<rect width='64' height='64' fill='" + colour + "'/></svg>");
     }
 
-    SceneObject& ScreenShape(Vec2 centre, Vec2 size, Color fill, float radius = 0, int z = 0) {
-        SceneObject& o = scene->CreateObject("Shape");
+    // An object on the screen at `centre`, drawn at `z`; its parts are the caller's.
+    SceneObject& ScreenObject(const std::string& name, Vec2 centre, int z) {
+        SceneObject& o = scene->CreateObject(name);
         o.space = Space::Screen;
         o.transform.position = centre;
         o.z = z;
+        return o;
+    }
+
+    SceneObject& ScreenShape(Vec2 centre, Vec2 size, Color fill, float radius = 0, int z = 0) {
+        SceneObject& o = ScreenObject("Shape", centre, z);
         Shape shape;
         shape.size = size;
         shape.fill = fill;

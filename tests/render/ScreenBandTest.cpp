@@ -34,18 +34,12 @@ protected:
         }
     }
     SceneObject& Picture(const std::string& image, Vec2 centre, float size, int z) {
-        SceneObject& o = scene->CreateObject("Picture");
-        o.space = Space::Screen;
-        o.transform.position = centre;
-        o.z = z;
+        SceneObject& o = ScreenObject("Picture", centre, z);
         o.sprite = Sprite{image, {size, size}};
         return o;
     }
     SceneObject& Label(const std::string& words, Vec2 centre, int z) {
-        SceneObject& o = scene->CreateObject("Label");
-        o.space = Space::Screen;
-        o.transform.position = centre;
-        o.z = z;
+        SceneObject& o = ScreenObject("Label", centre, z);
         Text text;
         text.text = words;
         text.fontSize = 30;
