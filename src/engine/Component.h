@@ -44,6 +44,9 @@ private:
     friend class Scene;
     friend class SceneManager;
     Scene* scene_ = nullptr;
+    // Whether the type has its own Update and FixedUpdate, which the scene
+    // calls; set by Scene::Add.
+    bool ownUpdate_ = true, ownFixedUpdate_ = true;
 };
 
 }  // namespace krugl

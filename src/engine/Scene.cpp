@@ -90,12 +90,11 @@ void Scene::RunStart() {
 void Scene::Frame() {
     const float dt = time_.deltaTime;
     FixedSteps();
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->Update(dt);
+    for (std::size_t i = 0; i < order_.size(); ++i)
+        if (order_[i]->ownUpdate_) order_[i]->Update(dt);
     sequences_.Advance(dt, time_.unscaledDeltaTime);
     ListParts();
-    ++activeWalks_;
-    for (SceneObject* o : animated_)
-        if (ActiveNow(*o)) o->animator->Update(dt, *o);
+    for (SceneObject* o : shownAnimated_) o->animator->Update(dt, *o);
     weather_.Step(dt, VisualRandom());
     RemoveDestroyed();
     ++framesRun_;
@@ -109,36 +108,50 @@ void Scene::FixedSteps() {
     fixedCarry_ += time_.deltaTime;
     while (fixedCarry_ >= kStep - kTolerance) {
         fixedCarry_ -= kStep;
-        for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->FixedUpdate(kStep);
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            if (order_[i]->ownFixedUpdate_) order_[i]->FixedUpdate(kStep);
         ListParts();
-        physics_.Step(bodied_, kStep);
+        physics_.Step(shownBodied_, kStep);
         camera_.Step(kStep, VisualRandom());
     }
 }
 
 // The objects with an animator, those with a body and those with a
-// button, in creation order; listed again whenever objects come or go or
-// gain an animator or a body (a button comes with its object).
+// button, in creation order, all and those shown. Listed again whenever
+// objects come, go or gain an animator or a body (a button comes with its
+// object); the shown ones also whenever an object is switched or moved to
+// another parent.
 void Scene::ListParts() {
-    if (listedObjects_ == objectsChanged_ && listedParts_ == SceneObject::PartsAdded()) return;
-    listedObjects_ = objectsChanged_;
-    listedParts_ = SceneObject::PartsAdded();
-    animated_.clear();
-    bodied_.clear();
-    buttoned_.clear();
-    for (SceneObject* o : objectList_) {
-        if (o->animator) animated_.push_back(o);
-        if (o->body) bodied_.push_back(o);
-        if (o->button) buttoned_.push_back(o);
+    const Listing now{objectsChanged_, SceneObject::PartsAdded(), SceneObject::ParentsChanged(), ActiveSwitch::Changes()};
+    if (now == listed_) return;
+    if (now.objects != listed_.objects || now.parts != listed_.parts) {
+        animated_.clear();
+        bodied_.clear();
+        buttoned_.clear();
+        for (SceneObject* o : objectList_) {
+            if (o->animator) animated_.push_back(o);
+            if (o->body) bodied_.push_back(o);
+            if (o->button) buttoned_.push_back(o);
+        }
     }
+    listed_ = now;
+    ++listings_;
+    const auto shown = [this](const std::vector<SceneObject*>& all, std::vector<SceneObject*>& out) {
+        out.clear();
+        for (SceneObject* o : all)
+            if (ActiveNow(*o)) out.push_back(o);
+    };
+    shown(animated_, shownAnimated_);
+    shown(bodied_, shownBodied_);
+    shown(buttoned_, shownButtoned_);
 }
 
-// ActiveInHierarchy, each object's answer kept for the walk: siblings ask
-// their parents once between them.
+// ActiveInHierarchy, each object's answer kept for the listing: siblings
+// ask their parents once between them.
 bool Scene::ActiveNow(SceneObject& object) const {
-    if (object.activeWalk_ == activeWalks_) return object.activeThen_;
+    if (object.activeWalk_ == listings_) return object.activeThen_;
     const bool active = object.active && !object.destroyed_ && (object.parent_ == nullptr || ActiveNow(*object.parent_));
-    object.activeWalk_ = activeWalks_;
+    object.activeWalk_ = listings_;
     object.activeThen_ = active;
     return active;
 }
@@ -209,6 +222,7 @@ void Scene::Destroy(SceneObject* object) {
     if (object == nullptr || object->destroyed_) return;
     MarkDestroyed(object);
     anyDestroyed_ = true;
+    ++objectsChanged_;
 }
 
 void Scene::MarkDestroyed(SceneObject* object) {

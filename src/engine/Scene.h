@@ -69,6 +69,8 @@ public:
                       "a component with its own Update or FixedUpdate says how long they stay quiet");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        component->ownUpdate_ = !detail::kFromComponent<decltype(&T::Update)>;
+        component->ownFixedUpdate_ = !detail::kFromComponent<decltype(&T::FixedUpdate)>;
         AddComponent(std::move(component));
         return ref;
     }
@@ -245,11 +247,21 @@ private:
     mutable std::vector<std::string> misses_;
     bool anyDestroyed_ = false;
     std::uint64_t objectsChanged_ = 0;
-    std::uint64_t listedObjects_ = ~std::uint64_t(0), listedParts_ = ~std::uint64_t(0);
+    // What the part lists were made from: when all four counts hold, so do
+    // the lists.
+    struct Listing {
+        std::uint64_t objects = ~std::uint64_t(0), parts = ~std::uint64_t(0);
+        std::uint64_t parents = ~std::uint64_t(0), switches = ~std::uint64_t(0);
+        bool operator==(const Listing&) const = default;
+    };
+    Listing listed_;
+    std::uint64_t listings_ = 0, buttonsLookedAt_ = 0;
+    // Every object with an animator, a body or a button, and those of them
+    // active with all their parents.
     std::vector<SceneObject*> animated_, bodied_, buttoned_;
+    std::vector<SceneObject*> shownAnimated_, shownBodied_, shownButtoned_;
     mutable std::vector<SceneObject*> roots_, walk_;
     mutable std::vector<const SceneObject*> quietShown_;
-    mutable std::uint64_t activeWalks_ = 0;
     mutable std::uint64_t rootsObjects_ = ~std::uint64_t(0), rootsParents_ = ~std::uint64_t(0);
     std::uint64_t createdCount_ = 0;
     float fixedCarry_ = 0;

@@ -105,14 +105,18 @@ bool Scene::ShownBeforeInput(const SceneObject& button) const {
     return !button.button || button.button->inputFromFrame <= framesRun_;
 }
 
-// A button is seen when active with all its parents and not faded out;
-// the buttons of one window share their walk up.
+// A button is seen when active with all its parents and not faded out.
+// One that is not shown stays unseen until the shown ones are listed anew.
 void Scene::LookAtButtons(long long inputFrom) {
     ListParts();
-    ++activeWalks_;
-    for (SceneObject* o : buttoned_) {
+    if (buttonsLookedAt_ != listings_) {
+        buttonsLookedAt_ = listings_;
+        for (SceneObject* o : buttoned_)
+            if (!ActiveNow(*o)) o->button->hiddenAtLastLook = true;
+    }
+    for (SceneObject* o : shownButtoned_) {
         Button& button = *o->button;
-        const bool seen = ActiveNow(*o) && ShownWhileActive(*o);
+        const bool seen = ShownWhileActive(*o);
         if (seen && button.hiddenAtLastLook) button.inputFromFrame = inputFrom;
         button.hiddenAtLastLook = !seen;
     }

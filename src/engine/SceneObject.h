@@ -121,6 +121,28 @@ struct AnimatedLook {
     std::string frame;        // replaces the sprite's image when set
 };
 
+// An object's own on/off switch, read and set as a bool. Every change is
+// counted, so that a scene knows when to list its shown parts anew.
+class ActiveSwitch {
+public:
+    ActiveSwitch(bool on = true) : on_(on) {}  // NOLINT: a bool in all but its count
+    ActiveSwitch(const ActiveSwitch&) = default;
+    ActiveSwitch& operator=(bool on) {
+        if (on != on_) {
+            on_ = on;
+            ++changes_;
+        }
+        return *this;
+    }
+    ActiveSwitch& operator=(const ActiveSwitch& other) { return *this = other.on_; }
+    operator bool() const { return on_; }  // NOLINT: read as a bool
+    static std::uint64_t Changes() { return changes_; }
+
+private:
+    bool on_;
+    static inline std::uint64_t changes_ = 0;
+};
+
 class SceneObject {
 public:
     explicit SceneObject(std::string name);
@@ -129,7 +151,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string name;  // the scene finds objects by it
-    bool active = true;
+    ActiveSwitch active;
     Space space = Space::World;
     Transform transform;
     int z = 0;  // drawing order within a space; higher on top
@@ -190,7 +212,7 @@ private:
     bool destroyed_ = false;
     std::uint64_t creationNumber_ = 0;
     // Whether active with all its parents, as the scene last asked in its
-    // walk numbered activeWalk_.
+    // listing numbered activeWalk_.
     std::uint64_t activeWalk_ = 0;
     bool activeThen_ = false;
     static inline std::uint64_t partsAdded_ = 0;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -350,4 +351,39 @@ TEST(MovingPartsTest, PartsAddedAfterTheFirstFrameMoveAndDestroyedObjectsLeaveTh
     next.AddBody().velocity = {50, 0};
     scene.Frame();
     EXPECT_FLOAT_EQ(next.transform.position.x, 1);
+}
+
+// What a frame moves follows the switches of the objects and their parents,
+// and moves to another parent, in the frame they happen.
+TEST(MovingPartsTest, SwitchesAndNewParentsDecideWhatMoves) {
+    EngineKit kit;
+    Scene scene{"Game", kit.services, kit.time};
+    SceneObject& shelf = scene.CreateObject("shelf");
+    SceneObject& box = scene.CreateObject("box");
+    SceneObject& toy = scene.CreateObject("toy", &shelf);
+    toy.AddBody().velocity = {60, 0};
+    AnimState spin{"Spin", 10, true, {}, ""};
+    toy.AddAnimator().SetController(std::make_shared<const AnimatorController>(AnimatorController{"Spin", {spin}, {}}));
+    kit.time.deltaTime = Time::kFixedDelta;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool moves;
+    } steps[] = {
+        {"all on", [] {}, true},
+        {"its parent off", [&] { shelf.active = false; }, false},
+        {"its parent on", [&] { shelf.active = true; }, true},
+        {"under a parent that is off", [&] { box.active = false; toy.SetParent(&box); }, false},
+        {"that parent on", [&] { box.active = true; }, true},
+        {"itself off", [&] { toy.active = false; }, false},
+        {"on and off again in one frame", [&] { toy.active = true; toy.active = false; }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const float x = toy.transform.position.x, t = toy.animator->StateTime();
+        scene.Frame();
+        EXPECT_EQ(toy.transform.position.x != x, step.moves);
+        EXPECT_EQ(toy.animator->StateTime() != t, step.moves);
+    }
 }
