@@ -116,46 +116,6 @@ void Scene::FixedSteps() {
     }
 }
 
-// The objects with an animator, those with a body and those with a
-// button, in creation order, all and those shown. Listed again whenever
-// objects come, go or gain an animator or a body (a button comes with its
-// object); the shown ones also whenever an object is switched or moved to
-// another parent.
-void Scene::ListParts() {
-    const Listing now{objectsChanged_, SceneObject::PartsAdded(), SceneObject::ParentsChanged(), ActiveSwitch::Changes()};
-    if (now == listed_) return;
-    if (now.objects != listed_.objects || now.parts != listed_.parts) {
-        animated_.clear();
-        bodied_.clear();
-        buttoned_.clear();
-        for (SceneObject* o : objectList_) {
-            if (o->animator) animated_.push_back(o);
-            if (o->body) bodied_.push_back(o);
-            if (o->button) buttoned_.push_back(o);
-        }
-    }
-    listed_ = now;
-    ++listings_;
-    const auto shown = [this](const std::vector<SceneObject*>& all, std::vector<SceneObject*>& out) {
-        out.clear();
-        for (SceneObject* o : all)
-            if (ActiveNow(*o)) out.push_back(o);
-    };
-    shown(animated_, shownAnimated_);
-    shown(bodied_, shownBodied_);
-    shown(buttoned_, shownButtoned_);
-}
-
-// ActiveInHierarchy, each object's answer kept for the listing: siblings
-// ask their parents once between them.
-bool Scene::ActiveNow(SceneObject& object) const {
-    if (object.activeWalk_ == listings_) return object.activeThen_;
-    const bool active = object.active && !object.destroyed_ && (object.parent_ == nullptr || ActiveNow(*object.parent_));
-    object.activeWalk_ = listings_;
-    object.activeThen_ = active;
-    return active;
-}
-
 void Scene::ActiveObjects(std::vector<const SceneObject*>& shown) const {
     if (rootsObjects_ != objectsChanged_ || rootsParents_ != SceneObject::ParentsChanged()) {
         rootsObjects_ = objectsChanged_;
@@ -183,6 +143,7 @@ SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(name));
     SceneObject* object = objects_.back().get();
     object->creationNumber_ = ++createdCount_;
+    object->gainedParts_ = &gainedParts_;
     objectList_.push_back(object);
     byName_[object->name].push_back(object);
     if (parent != nullptr) object->SetParent(parent);
@@ -221,32 +182,51 @@ const std::vector<std::string>& Scene::LookupMissesEverywhere() { return MissesO
 void Scene::Destroy(SceneObject* object) {
     if (object == nullptr || object->destroyed_) return;
     MarkDestroyed(object);
-    anyDestroyed_ = true;
-    ++objectsChanged_;
+    ++destroys_;
 }
 
 void Scene::MarkDestroyed(SceneObject* object) {
+    if (!object->destroyed_) leaving_.push_back(object);
     object->destroyed_ = true;
     for (SceneObject* child : object->children_) MarkDestroyed(child);
 }
 
-void Scene::RemoveDestroyed() {
-    if (!anyDestroyed_) return;
-    anyDestroyed_ = false;
-    // Objects put under a destroyed one after it was destroyed go too.
-    for (bool more = true; more;) {
-        more = false;
-        for (SceneObject* o : objectList_) {
-            if (o->destroyed_ || o->parent_ == nullptr || !o->parent_->destroyed_) continue;
-            MarkDestroyed(o);
-            more = true;
+namespace {
+
+// Erases `leaving` from `list`: both in creation order, and every one of
+// `leaving` in `list`, so no object but those leaving is looked at.
+template <class Entry, class ObjectOf>
+void EraseLeaving(std::vector<Entry>& list, const std::vector<SceneObject*>& leaving, ObjectOf objectOf) {
+    std::size_t next = 0;
+    auto kept = list.begin();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (next < leaving.size() && objectOf(*it) == leaving[next]) {
+            ++next;
+            continue;
         }
+        if (kept != it) *kept = std::move(*it);
+        ++kept;
     }
-    for (SceneObject* o : objectList_)
-        if (o->destroyed_) ForgetObject(o);
+    list.erase(kept, list.end());
+}
+
+}  // namespace
+
+void Scene::RemoveDestroyed() {
+    if (leaving_.empty()) return;
+    // Objects put under a destroyed one after it was destroyed go too.
+    for (std::size_t i = 0; i < leaving_.size(); ++i)
+        for (SceneObject* child : leaving_[i]->children_)
+            if (!child->destroyed_) MarkDestroyed(child);
+    std::sort(leaving_.begin(), leaving_.end(), [](const SceneObject* a, const SceneObject* b) {
+        return a->creationNumber_ < b->creationNumber_;
+    });
+    for (SceneObject* o : leaving_) ForgetObject(o);
+    DropFromParts(leaving_);
     ++objectsChanged_;
-    std::erase_if(objectList_, [](const SceneObject* o) { return o->destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyed_; });
+    EraseLeaving(objectList_, leaving_, [](const SceneObject* o) { return o; });
+    EraseLeaving(objects_, leaving_, [](const std::unique_ptr<SceneObject>& o) { return o.get(); });
+    leaving_.clear();
 }
 
 void Scene::ForgetObject(const SceneObject* object) {

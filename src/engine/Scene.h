@@ -220,6 +220,8 @@ private:
     bool CarriedOver(const Component* component) const;
     void FixedSteps();
     void ListParts();
+    void ListNewParts();
+    void DropFromParts(const std::vector<SceneObject*>& leaving);
     void RemoveDestroyed();
     void ForgetObject(const SceneObject* object);
     void MarkDestroyed(SceneObject* object);
@@ -245,21 +247,25 @@ private:
     std::unordered_map<std::string, std::vector<SceneObject*>> byName_;  // each in creation order
     std::map<std::string, Template> templates_;
     mutable std::vector<std::string> misses_;
-    bool anyDestroyed_ = false;
+    std::vector<SceneObject*> leaving_;  // destroyed, to leave at the end of the frame
+    std::uint64_t destroys_ = 0;
     std::uint64_t objectsChanged_ = 0;
-    // What the part lists were made from: when all four counts hold, so do
-    // the lists.
+    // What the shown parts were listed from: when all four counts hold, so
+    // do the lists.
     struct Listing {
-        std::uint64_t objects = ~std::uint64_t(0), parts = ~std::uint64_t(0);
+        std::uint64_t created = ~std::uint64_t(0), destroys = ~std::uint64_t(0);
         std::uint64_t parents = ~std::uint64_t(0), switches = ~std::uint64_t(0);
         bool operator==(const Listing&) const = default;
     };
     Listing listed_;
     std::uint64_t listings_ = 0, buttonsLookedAt_ = 0;
-    // Every object with an animator, a body or a button, and those of them
-    // active with all their parents.
+    // Every object with an animator, a body or a button, in creation order,
+    // and those of them active with all their parents. Objects made after
+    // listedCreated_ and those in gainedParts_ are still to be listed.
     std::vector<SceneObject*> animated_, bodied_, buttoned_;
     std::vector<SceneObject*> shownAnimated_, shownBodied_, shownButtoned_;
+    std::uint64_t listedCreated_ = 0;
+    std::vector<SceneObject*> gainedParts_;
     mutable std::vector<SceneObject*> roots_, walk_;
     mutable std::vector<const SceneObject*> quietShown_;
     mutable std::uint64_t rootsObjects_ = ~std::uint64_t(0), rootsParents_ = ~std::uint64_t(0);

@@ -79,7 +79,7 @@ float SceneObject::LookAlpha() const {
 Animator& SceneObject::AddAnimator() {
     if (!animator) {
         animator = std::make_unique<Animator>();
-        ++partsAdded_;
+        if (gainedParts_) gainedParts_->push_back(this);
     }
     return *animator;
 }
@@ -87,7 +87,7 @@ Animator& SceneObject::AddAnimator() {
 Body& SceneObject::AddBody() {
     if (!body) {
         body = std::make_unique<Body>();
-        ++partsAdded_;
+        if (gainedParts_) gainedParts_->push_back(this);
     }
     return *body;
 }

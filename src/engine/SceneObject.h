@@ -194,12 +194,11 @@ public:
     float LookAlpha() const;
     bool Destroyed() const { return destroyed_; }
 
-    // Each gives the existing part when there is one.
+    // Each gives the existing part when there is one. The scene lists the
+    // parts of an object it made at its next frame, and notes the parts given
+    // later through these two; a button comes with its object.
     Animator& AddAnimator();
     Body& AddBody();
-    // Counts the animators and bodies ever added through the two above, so
-    // that a scene knows when to list its moving parts anew.
-    static std::uint64_t PartsAdded() { return partsAdded_; }
     // Counts the changes of parent, so that a scene knows its roots.
     static std::uint64_t ParentsChanged() { return parentsChanged_; }
     // The object's place in its scene's creation order.
@@ -215,7 +214,7 @@ private:
     // listing numbered activeWalk_.
     std::uint64_t activeWalk_ = 0;
     bool activeThen_ = false;
-    static inline std::uint64_t partsAdded_ = 0;
+    std::vector<SceneObject*>* gainedParts_ = nullptr;  // the scene's, for parts given later
     static inline std::uint64_t parentsChanged_ = 0;
 };
 

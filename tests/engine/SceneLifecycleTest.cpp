@@ -304,17 +304,27 @@ TEST_F(ObjectsTest, DestroyedTreeLeavesAtTheEndOfTheFrame) {
     SceneObject& branch = scene.CreateObject("branch", &root);
     SceneObject& leaf = scene.CreateObject("leaf", &branch);
     SceneObject& other = scene.CreateObject("other", &root);
+    SceneObject& moved = scene.CreateObject("moved", &branch);
+    // Parts, so that the scene's lists of them must let go too.
+    leaf.AddAnimator();
+    leaf.AddBody();
+    leaf.button = Button{};
+    Frame(0.01f);
 
     scene.Destroy(&branch);
     scene.Destroy(&branch);
     EXPECT_TRUE(leaf.Destroyed());
     EXPECT_FALSE(leaf.ActiveInHierarchy());
-    EXPECT_EQ(scene.Objects().size(), 4u);
+    EXPECT_EQ(scene.Objects().size(), 5u);
     EXPECT_EQ(scene.FindOptional("leaf"), nullptr);
+    // Put under the destroyed branch after, or taken out of it: both go.
+    scene.CreateObject("late", &branch).AddAnimator();
+    moved.SetParent(&other);
 
     Frame(0.01f);
     EXPECT_EQ(scene.Objects(), (std::vector<SceneObject*>{&root, &other}));
     EXPECT_EQ(root.Children(), (std::vector<SceneObject*>{&other}));
+    Frame(0.01f);
 }
 
 // A name the scene does not hold is told once in the log and kept; an
