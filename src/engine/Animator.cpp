@@ -32,7 +32,14 @@ const AnimState* AnimatorController::FindState(const std::string& name) const {
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
 
+void Animator::Wake() {
+    if (!resting_) return;
+    resting_ = false;
+    ++wakes_;
+}
+
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    Wake();
     controller_ = std::move(controller);
     current_ = nullptr;
     state_.clear();
@@ -43,7 +50,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
         const AnimState* to = controller_->FindState(t.to);
         const AnimState* from = t.from == "*" ? nullptr : controller_->FindState(t.from);
         // A transition from a state the controller lacks can never apply.
-        if (to != nullptr && (from != nullptr || t.from == "*")) transitions_.push_back({from, to, &t});
+        if (to != nullptr && (from != nullptr || t.from == "*"))
+            transitions_.push_back({from, to, ParameterSlot(t.parameter), t.equals});
     }
     const AnimState* start = controller_->FindState(controller_->defaultState);
     Enter(start ? start : &controller_->states.front());
@@ -54,16 +62,33 @@ void Animator::Play(const std::string& state) {
     if (const AnimState* found = controller_->FindState(state)) Enter(found);
 }
 
-void Animator::SetBool(const std::string& name, bool value) { params_[name] = value ? 1 : 0; }
-void Animator::SetInt(const std::string& name, int value) { params_[name] = value; }
+std::size_t Animator::ParameterSlot(const std::string& name) {
+    for (std::size_t i = 0; i < params_.size(); ++i)
+        if (params_[i].first == name) return i;
+    params_.emplace_back(name, 0);
+    return params_.size() - 1;
+}
+
+int& Animator::Parameter(const std::string& name) { return params_[ParameterSlot(name)].second; }
+
+void Animator::SetBool(const std::string& name, bool value) { SetInt(name, value ? 1 : 0); }
+
+void Animator::SetInt(const std::string& name, int value) {
+    int& parameter = Parameter(name);
+    if (parameter == value) return;
+    parameter = value;
+    Wake();
+}
 bool Animator::GetBool(const std::string& name) const { return GetInt(name) != 0; }
 
 int Animator::GetInt(const std::string& name) const {
-    auto it = params_.find(name);
-    return it == params_.end() ? 0 : it->second;
+    for (const auto& [parameter, value] : params_)
+        if (parameter == name) return value;
+    return 0;
 }
 
 void Animator::Enter(const AnimState* state, float time) {
+    Wake();
     current_ = state;
     state_ = state->name;
     time_ = time;
@@ -75,12 +100,16 @@ void Animator::Update(float dt, SceneObject& object) {
     time_ += dt;
     FinishOrWrap();
     ApplyLook(object);
+    // The end of a state that goes on to none holds: FinishOrWrap keeps the
+    // time at the length.
+    resting_ = !current_->loop && time_ >= current_->length && TransitionTarget() == nullptr &&
+               (current_->next.empty() || controller_->FindState(current_->next) == nullptr);
 }
 
 const AnimState* Animator::TransitionTarget() const {
     for (const Resolved& r : transitions_) {
         if (r.to == current_ || (r.from != nullptr && r.from != current_)) continue;
-        if (GetInt(r.transition->parameter) == r.transition->equals) return r.to;
+        if (params_[r.parameter].second == r.equals) return r.to;
     }
     return nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +68,13 @@ public:
     const std::string& CurrentState() const { return state_; }
     float StateTime() const { return time_; }
     bool enabled = true;
+    // At the held end of a state that goes on to none, with no transition to
+    // follow: Update would change nothing until Play, a parameter's new value
+    // or a new controller wakes it.
+    bool Resting() const { return resting_; }
+    // Counts the wakings from rest, so that a scene knows when to update a
+    // resting animator again.
+    static std::uint64_t Wakes() { return wakes_; }
 
     // Follows the first matching transition, moves time on (a looping
     // state wraps, an ended one goes to its `next` with the time left over,
@@ -85,19 +92,29 @@ private:
     void FollowTransition();
     void FinishOrWrap();
     void ApplyLook(SceneObject& object) const;
+    void Wake();
 
-    // The controller's transitions with their states looked up once.
+    // The controller's transitions with their states and parameters looked
+    // up once.
     struct Resolved {
         const AnimState* from;  // nullptr: from any state
         const AnimState* to;
-        const AnimTransition* transition;
+        std::size_t parameter;  // in params_
+        int equals;
     };
+    int& Parameter(const std::string& name);
+    std::size_t ParameterSlot(const std::string& name);
+
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Resolved> transitions_;
-    std::map<std::string, int> params_;
+    // Each parameter ever set or asked by a transition, in the order met;
+    // one never set is 0.
+    std::vector<std::pair<std::string, int>> params_;
     std::string state_;
     const AnimState* current_ = nullptr;  // within controller_
     float time_ = 0;
+    bool resting_ = false;
+    static inline std::uint64_t wakes_ = 0;
 };
 
 float ApplyEase(Ease ease, float t);

@@ -94,7 +94,7 @@ void Scene::Frame() {
         if (order_[i]->ownUpdate_) order_[i]->Update(dt);
     sequences_.Advance(dt, time_.unscaledDeltaTime);
     ListParts();
-    for (SceneObject* o : shownAnimated_) o->animator->Update(dt, *o);
+    Animate(dt);
     weather_.Step(dt, VisualRandom());
     RemoveDestroyed();
     ++framesRun_;

@@ -221,6 +221,7 @@ private:
     void FixedSteps();
     void ListParts();
     void ListNewParts();
+    void Animate(float dt);
     void DropFromParts(const std::vector<SceneObject*>& leaving);
     void RemoveDestroyed();
     void ForgetObject(const SceneObject* object);
@@ -264,6 +265,9 @@ private:
     // listedCreated_ and those in gainedParts_ are still to be listed.
     std::vector<SceneObject*> animated_, bodied_, buttoned_;
     std::vector<SceneObject*> shownAnimated_, shownBodied_, shownButtoned_;
+    // The shown animators not at rest, as of the listing and wakings counted.
+    std::vector<SceneObject*> running_;
+    std::uint64_t runningListing_ = ~std::uint64_t(0), runningWakes_ = 0;
     std::uint64_t listedCreated_ = 0;
     std::vector<SceneObject*> gainedParts_;
     mutable std::vector<SceneObject*> roots_, walk_;

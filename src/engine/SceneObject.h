@@ -112,7 +112,8 @@ struct InputField {
 };
 
 // Changes an animator lays over the object while a state plays; the
-// object's own fields stay as the logic left them.
+// object's own fields stay as the logic left them. Only the animator
+// writes it once it runs: a resting one does not write it again.
 struct AnimatedLook {
     Vec2 offset;
     Vec2 scale{1, 1};

@@ -57,12 +57,29 @@ void Scene::ListNewParts() {
     listedCreated_ = createdCount_;
 }
 
+// Resting animators are left alone until one wakes or the lists change.
+void Scene::Animate(float dt) {
+    if (runningListing_ != listings_ || runningWakes_ != Animator::Wakes()) {
+        runningListing_ = listings_;
+        runningWakes_ = Animator::Wakes();
+        running_.clear();
+        for (SceneObject* o : shownAnimated_)
+            if (!o->animator->Resting()) running_.push_back(o);
+    }
+    std::size_t kept = 0;
+    for (SceneObject* o : running_) {
+        o->animator->Update(dt, *o);
+        if (!o->animator->Resting()) running_[kept++] = o;
+    }
+    running_.resize(kept);
+}
+
 // Objects about to be freed leave every list, so that none holds them.
 void Scene::DropFromParts(const std::vector<SceneObject*>& leaving) {
     std::erase_if(gainedParts_, [](const SceneObject* o) { return o->destroyed_; });
     for (const SceneObject* o : leaving) {
         if (o->creationNumber_ > listedCreated_) continue;
-        for (auto* list : {&animated_, &bodied_, &buttoned_, &shownAnimated_, &shownBodied_, &shownButtoned_})
+        for (auto* list : {&animated_, &bodied_, &buttoned_, &shownAnimated_, &shownBodied_, &shownButtoned_, &running_})
             EraseFrom(*list, o);
     }
 }

@@ -213,6 +213,78 @@ TEST_F(AnimatorTest, TransitionsFollowParametersAndEndedStatesGoToNext) {
     EXPECT_EQ(animator.CurrentState(), "dead");
 }
 
+// Resting is a promise that Update changes nothing: kept at the held end of
+// a state that goes on to none, broken by whatever could change it.
+TEST_F(AnimatorTest, RestsAtAHeldEndUntilSomethingCouldChangeIt) {
+    EXPECT_FALSE(animator.Resting());
+    Run(3);
+    EXPECT_FALSE(animator.Resting()) << "a looping state";
+    animator.Play("hit");
+    Run(0.49f);
+    EXPECT_FALSE(animator.Resting()) << "a state that goes on to another";
+    const struct {
+        const char* what;
+        std::function<void()> poke;
+        bool wakes;
+    } pokes[] = {
+        {"the same value", [this] { animator.SetInt("hp", 0); }, false},
+        {"an unknown state", [this] { animator.Play("nothing"); }, false},
+        {"a parameter", [this] { animator.SetBool("hurt", true); }, true},
+        {"a state", [this] { animator.Play("dead"); }, true},
+        {"a controller", [this] { animator.SetController(MonsterController()); }, true},
+    };
+    for (const auto& poke : pokes) {
+        SCOPED_TRACE(poke.what);
+        animator.SetController(MonsterController());
+        animator.SetInt("hp", 0);
+        animator.SetBool("hurt", false);
+        animator.Play("dead");
+        Run(0.35f);
+        ASSERT_TRUE(animator.Resting());
+        const std::uint64_t wakes = Animator::Wakes();
+        poke.poke();
+        EXPECT_EQ(!animator.Resting(), poke.wakes);
+        EXPECT_EQ(Animator::Wakes() != wakes, poke.wakes);
+    }
+}
+
+// The scene leaves a resting animator alone, and takes it up again once
+// something wakes it between frames.
+TEST(MovingPartsTest, AWokenAnimatorMovesAgain) {
+    EngineKit kit;
+    Scene scene{"Game", kit.services, kit.time};
+    AnimState rest{"rest", 0.1f, false, {}, ""};
+    AnimState pop{"pop", 0.2f, false, {}, "rest"};
+    Tween grow;
+    grow.kind = Tween::Scale;
+    grow.duration = 0.2f;
+    grow.from = {1, 1};
+    grow.to = {2, 2};
+    pop.tweens = {grow};
+    SceneObject& button = scene.CreateObject("button");
+    button.AddAnimator().SetController(
+        std::make_shared<const AnimatorController>(AnimatorController{"rest", {rest, pop}, {{"*", "pop", "go", 1}}}));
+    kit.time.deltaTime = 0.05f;
+    for (int i = 0; i < 3; ++i) scene.Frame();
+    ASSERT_TRUE(button.animator->Resting());
+    for (const char* how : {"played", "by a parameter"}) {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "played") {
+            button.animator->Play("pop");
+        } else {
+            button.animator->SetBool("go", true);
+            scene.Frame();
+            button.animator->SetBool("go", false);
+        }
+        scene.Frame();
+        EXPECT_GT(button.look.scale.x, 1);
+        for (int i = 0; i < 8; ++i) scene.Frame();
+        EXPECT_EQ(button.animator->CurrentState(), "rest");
+        EXPECT_EQ(button.look.scale, (Vec2{1, 1}));
+        EXPECT_TRUE(button.animator->Resting());
+    }
+}
+
 TEST(AnimatorChainTest, OneLongUpdateGoesThroughEveryStateThatEndsInIt) {
     auto controller = std::make_shared<const AnimatorController>(AnimatorController{
         "a", {{"a", 0.1f, false, {}, "b"}, {"b", 0.1f, false, {}, "loop"}, {"loop", 1.0f, true, {}, ""}}, {}});

@@ -188,7 +188,7 @@ Tween FadeTween(float start, float duration, float from, float to, Ease ease) {
 std::shared_ptr<const AnimatorController> ButtonAnimations() {
     static const auto controller = Make({
         "Idle",
-        {{"Idle", 0.1f, true, {}, ""},
+        {{"Idle", 0.1f, false, {}, ""},
          {"Pressed", 0.16f, false,
           {ScaleTween(0, 0.05f, {1, 1}, {0.9f, 0.9f}, Ease::OutQuad),
            ScaleTween(0.05f, 0.11f, {0.9f, 0.9f}, {1, 1}, Ease::OutBack)},
@@ -259,7 +259,7 @@ std::shared_ptr<const AnimatorController> PortalAnimations() {
 std::shared_ptr<const AnimatorController> PanelAnimations() {
     static const auto controller = Make({
         "Idle",
-        {{"Idle", 0.1f, true, {}, ""},
+        {{"Idle", 0.1f, false, {}, ""},
          {"Show", 0.2f, false,
           {ScaleTween(0, 0.2f, {0.85f, 0.85f}, {1, 1}, Ease::OutBack), FadeTween(0, 0.2f, 0, 1)}, "Idle"},
          {"lor_exit", 0.3f, false,
