@@ -14,6 +14,8 @@ Scene::~Scene() {
     sequences_.Clear();
     // Emptied first, so that a destructor's Find meets no freed component.
     order_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
     carried_.clear();
     while (!owned_.empty()) owned_.pop_back();
     objectList_.clear();
@@ -25,6 +27,8 @@ void Scene::AddComponent(std::unique_ptr<Component> component) {
     c->scene_ = this;
     owned_.push_back(std::move(component));
     order_.push_back(c);
+    if (c->ownUpdate_) updaters_.push_back(c);
+    if (c->ownFixedUpdate_) fixedUpdaters_.push_back(c);
     if (!created_) return;
     c->Awake();
     if (started_) c->Start();
@@ -63,6 +67,12 @@ void Scene::SettleSurvivors() {
         order_.push_back(kept);
         carried_.push_back(kept);
     }
+    updaters_.clear();
+    fixedUpdaters_.clear();
+    for (Component* c : order_) {
+        if (c->ownUpdate_) updaters_.push_back(c);
+        if (c->ownFixedUpdate_) fixedUpdaters_.push_back(c);
+    }
 }
 
 void Scene::RunCreation() {
@@ -90,8 +100,8 @@ void Scene::RunStart() {
 void Scene::Frame() {
     const float dt = time_.deltaTime;
     FixedSteps();
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        if (order_[i]->ownUpdate_) order_[i]->Update(dt);
+    // By index: an Update may add components, which update in this pass.
+    for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->Update(dt);
     sequences_.Advance(dt, time_.unscaledDeltaTime);
     ListParts();
     Animate(dt);
@@ -108,8 +118,7 @@ void Scene::FixedSteps() {
     fixedCarry_ += time_.deltaTime;
     while (fixedCarry_ >= kStep - kTolerance) {
         fixedCarry_ -= kStep;
-        for (std::size_t i = 0; i < order_.size(); ++i)
-            if (order_[i]->ownFixedUpdate_) order_[i]->FixedUpdate(kStep);
+        for (std::size_t i = 0; i < fixedUpdaters_.size(); ++i) fixedUpdaters_[i]->FixedUpdate(kStep);
         ListParts();
         physics_.Step(shownBodied_, kStep);
         camera_.Step(kStep, VisualRandom());
@@ -143,7 +152,7 @@ SceneObject& Scene::CreateObject(const std::string& name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(name));
     SceneObject* object = objects_.back().get();
     object->creationNumber_ = ++createdCount_;
-    object->gainedParts_ = &gainedParts_;
+    object->notes_ = &notes_;
     objectList_.push_back(object);
     byName_[object->name].push_back(object);
     if (parent != nullptr) object->SetParent(parent);
@@ -182,7 +191,7 @@ const std::vector<std::string>& Scene::LookupMissesEverywhere() { return MissesO
 void Scene::Destroy(SceneObject* object) {
     if (object == nullptr || object->destroyed_) return;
     MarkDestroyed(object);
-    ++destroys_;
+    object->NoteSightChange();
 }
 
 void Scene::MarkDestroyed(SceneObject* object) {
@@ -194,12 +203,16 @@ void Scene::MarkDestroyed(SceneObject* object) {
 namespace {
 
 // Erases `leaving` from `list`: both in creation order, and every one of
-// `leaving` in `list`, so no object but those leaving is looked at.
+// `leaving` in `list`. Only the part from the first leaving object on is
+// looked at, and there only the addresses; the leaving are mostly new.
 template <class Entry, class ObjectOf>
 void EraseLeaving(std::vector<Entry>& list, const std::vector<SceneObject*>& leaving, ObjectOf objectOf) {
+    const auto madeBefore = [&](const Entry& entry, const SceneObject* o) {
+        return objectOf(entry)->CreationNumber() < o->CreationNumber();
+    };
+    auto kept = std::lower_bound(list.begin(), list.end(), leaving.front(), madeBefore);
     std::size_t next = 0;
-    auto kept = list.begin();
-    for (auto it = list.begin(); it != list.end(); ++it) {
+    for (auto it = kept; it != list.end(); ++it) {
         if (next < leaving.size() && objectOf(*it) == leaving[next]) {
             ++next;
             continue;

@@ -220,7 +220,8 @@ private:
     bool CarriedOver(const Component* component) const;
     void FixedSteps();
     void ListParts();
-    void ListNewParts();
+    void ListNewParts(bool checkSight);
+    void CheckSight(SceneObject& object);
     void Animate(float dt);
     void DropFromParts(const std::vector<SceneObject*>& leaving);
     void RemoveDestroyed();
@@ -241,6 +242,8 @@ private:
     std::vector<std::unique_ptr<Component>> owned_;
     std::vector<Component*> order_;
     std::vector<Component*> carried_;  // survivors from an earlier scene
+    // Those in the order with their own Update, and with their own FixedUpdate.
+    std::vector<Component*> updaters_, fixedUpdaters_;
     bool created_ = false, started_ = false;
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
@@ -249,27 +252,20 @@ private:
     std::map<std::string, Template> templates_;
     mutable std::vector<std::string> misses_;
     std::vector<SceneObject*> leaving_;  // destroyed, to leave at the end of the frame
-    std::uint64_t destroys_ = 0;
     std::uint64_t objectsChanged_ = 0;
-    // What the shown parts were listed from: when all four counts hold, so
-    // do the lists.
-    struct Listing {
-        std::uint64_t created = ~std::uint64_t(0), destroys = ~std::uint64_t(0);
-        std::uint64_t parents = ~std::uint64_t(0), switches = ~std::uint64_t(0);
-        bool operator==(const Listing&) const = default;
-    };
-    Listing listed_;
-    std::uint64_t listings_ = 0, buttonsLookedAt_ = 0;
     // Every object with an animator, a body or a button, in creation order,
     // and those of them active with all their parents. Objects made after
-    // listedCreated_ and those in gainedParts_ are still to be listed.
+    // listedCreated_ and those in the notes are still to be listed.
     std::vector<SceneObject*> animated_, bodied_, buttoned_;
     std::vector<SceneObject*> shownAnimated_, shownBodied_, shownButtoned_;
+    ObjectNotes notes_;
+    std::uint64_t listedCreated_ = 0, listings_ = 0;
+    // Buttons found out of sight since the last look at them.
+    std::vector<SceneObject*> outOfSight_;
+    std::vector<SceneObject*> sightWalk_;
     // The shown animators not at rest, as of the listing and wakings counted.
     std::vector<SceneObject*> running_;
     std::uint64_t runningListing_ = ~std::uint64_t(0), runningWakes_ = 0;
-    std::uint64_t listedCreated_ = 0;
-    std::vector<SceneObject*> gainedParts_;
     mutable std::vector<SceneObject*> roots_, walk_;
     mutable std::vector<const SceneObject*> quietShown_;
     mutable std::uint64_t rootsObjects_ = ~std::uint64_t(0), rootsParents_ = ~std::uint64_t(0);

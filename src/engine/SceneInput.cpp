@@ -26,8 +26,9 @@ SceneObject* TopMost(const std::vector<SceneObject*>& objects, Pick pick) {
 
 // Whether an object active with all its parents is seen at all.
 bool ShownWhileActive(const SceneObject& o) {
-    const auto fade = o.material.find("_Fade");
-    const float faded = fade == o.material.end() ? 1 : fade->second;
+    float faded = 1;
+    if (!o.material.empty())
+        if (const auto fade = o.material.find("_Fade"); fade != o.material.end()) faded = fade->second;
     return o.tint.a * o.LookAlpha() * faded > 0;
 }
 
@@ -106,14 +107,12 @@ bool Scene::ShownBeforeInput(const SceneObject& button) const {
 }
 
 // A button is seen when active with all its parents and not faded out.
-// One that is not shown stays unseen until the shown ones are listed anew.
+// One found out of sight stays unseen until it is shown again.
 void Scene::LookAtButtons(long long inputFrom) {
     ListParts();
-    if (buttonsLookedAt_ != listings_) {
-        buttonsLookedAt_ = listings_;
-        for (SceneObject* o : buttoned_)
-            if (!ActiveNow(*o)) o->button->hiddenAtLastLook = true;
-    }
+    for (SceneObject* o : outOfSight_)
+        if (o->button && !ActiveNow(*o)) o->button->hiddenAtLastLook = true;
+    outOfSight_.clear();
     for (SceneObject* o : shownButtoned_) {
         Button& button = *o->button;
         const bool seen = ShownWhileActive(*o);

@@ -31,6 +31,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     parent_ = parent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
     ++parentsChanged_;
+    NoteSightChange();
 }
 
 void SceneObject::SetSiblingIndex(int index) {
@@ -79,7 +80,7 @@ float SceneObject::LookAlpha() const {
 Animator& SceneObject::AddAnimator() {
     if (!animator) {
         animator = std::make_unique<Animator>();
-        if (gainedParts_) gainedParts_->push_back(this);
+        if (notes_) notes_->gainedParts.push_back(this);
     }
     return *animator;
 }
@@ -87,7 +88,7 @@ Animator& SceneObject::AddAnimator() {
 Body& SceneObject::AddBody() {
     if (!body) {
         body = std::make_unique<Body>();
-        if (gainedParts_) gainedParts_->push_back(this);
+        if (notes_) notes_->gainedParts.push_back(this);
     }
     return *body;
 }

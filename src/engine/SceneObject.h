@@ -122,26 +122,29 @@ struct AnimatedLook {
     std::string frame;        // replaces the sprite's image when set
 };
 
-// An object's own on/off switch, read and set as a bool. Every change is
-// counted, so that a scene knows when to list its shown parts anew.
+class SceneObject;
+
+// What a scene's objects tell it between its listings of their parts.
+struct ObjectNotes {
+    std::vector<SceneObject*> gainedParts;  // given an animator or a body
+    // Switched, destroyed or given another parent: whether they and theirs
+    // are shown may have changed.
+    std::vector<SceneObject*> sightChanged;
+};
+
+// An object's own on/off switch, read and set as a bool. A change is told
+// to the object's scene.
 class ActiveSwitch {
 public:
-    ActiveSwitch(bool on = true) : on_(on) {}  // NOLINT: a bool in all but its count
-    ActiveSwitch(const ActiveSwitch&) = default;
-    ActiveSwitch& operator=(bool on) {
-        if (on != on_) {
-            on_ = on;
-            ++changes_;
-        }
-        return *this;
-    }
+    explicit ActiveSwitch(SceneObject& owner) : owner_(owner) {}
+    ActiveSwitch(const ActiveSwitch&) = delete;
+    ActiveSwitch& operator=(bool on);
     ActiveSwitch& operator=(const ActiveSwitch& other) { return *this = other.on_; }
     operator bool() const { return on_; }  // NOLINT: read as a bool
-    static std::uint64_t Changes() { return changes_; }
 
 private:
-    bool on_;
-    static inline std::uint64_t changes_ = 0;
+    SceneObject& owner_;
+    bool on_ = true;
 };
 
 class SceneObject {
@@ -152,7 +155,7 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     const std::string name;  // the scene finds objects by it
-    ActiveSwitch active;
+    ActiveSwitch active{*this};
     Space space = Space::World;
     Transform transform;
     int z = 0;  // drawing order within a space; higher on top
@@ -215,8 +218,20 @@ private:
     // listing numbered activeWalk_.
     std::uint64_t activeWalk_ = 0;
     bool activeThen_ = false;
-    std::vector<SceneObject*>* gainedParts_ = nullptr;  // the scene's, for parts given later
+    ObjectNotes* notes_ = nullptr;  // the scene's
+    void NoteSightChange() {
+        if (notes_) notes_->sightChanged.push_back(this);
+    }
+    friend class ActiveSwitch;
     static inline std::uint64_t parentsChanged_ = 0;
 };
+
+inline ActiveSwitch& ActiveSwitch::operator=(bool on) {
+    if (on != on_) {
+        on_ = on;
+        owner_.NoteSightChange();
+    }
+    return *this;
+}
 
 }  // namespace krugl

@@ -17,29 +17,54 @@ void EraseFrom(std::vector<SceneObject*>& list, const SceneObject* object) {
     if (at != list.end() && *at == object) list.erase(at);
 }
 
+void SetShown(std::vector<SceneObject*>& list, SceneObject* object, bool shown) {
+    const auto at = std::lower_bound(list.begin(), list.end(), object, MadeBefore);
+    const bool listed = at != list.end() && *at == object;
+    if (shown && !listed) list.insert(at, object);
+    if (!shown && listed) list.erase(at);
+}
+
 }  // namespace
 
-// The shown animators, bodies and buttons, listed anew whenever objects
-// are made, destroyed, switched or moved to another parent, or gain parts.
+// The shown animators, bodies and buttons follow what the objects told:
+// only the objects made since, those that gained parts, and the trees of
+// those switched, destroyed or moved are looked at. A new object's own
+// tree is new too. When much changed, as when a scene is built, every
+// object with parts is looked at once instead.
 void Scene::ListParts() {
-    const Listing now{createdCount_, destroys_, SceneObject::ParentsChanged(), ActiveSwitch::Changes()};
-    if (now == listed_ && gainedParts_.empty()) return;
-    ListNewParts();
-    listed_ = now;
+    if (listedCreated_ == createdCount_ && notes_.gainedParts.empty() && notes_.sightChanged.empty()) return;
     ++listings_;
-    const auto shown = [this](const std::vector<SceneObject*>& all, std::vector<SceneObject*>& out) {
-        out.clear();
-        for (SceneObject* o : all)
-            if (ActiveNow(*o)) out.push_back(o);
-    };
-    shown(animated_, shownAnimated_);
-    shown(bodied_, shownBodied_);
-    shown(buttoned_, shownButtoned_);
+    const std::uint64_t madeBefore = listedCreated_;
+    constexpr std::size_t kMuchChanged = 64;
+    const bool much = createdCount_ - listedCreated_ + notes_.sightChanged.size() > kMuchChanged;
+    ListNewParts(!much);
+    if (much) {
+        notes_.sightChanged.clear();
+        shownAnimated_.clear();
+        shownBodied_.clear();
+        shownButtoned_.clear();
+        for (SceneObject* o : animated_)
+            if (ActiveNow(*o)) shownAnimated_.push_back(o);
+        for (SceneObject* o : bodied_)
+            if (ActiveNow(*o)) shownBodied_.push_back(o);
+        for (SceneObject* o : buttoned_) (ActiveNow(*o) ? shownButtoned_ : outOfSight_).push_back(o);
+        return;
+    }
+    sightWalk_.clear();
+    for (SceneObject* o : notes_.sightChanged)
+        if (o->creationNumber_ <= madeBefore) sightWalk_.push_back(o);
+    notes_.sightChanged.clear();
+    while (!sightWalk_.empty()) {
+        SceneObject* o = sightWalk_.back();
+        sightWalk_.pop_back();
+        CheckSight(*o);
+        sightWalk_.insert(sightWalk_.end(), o->children_.begin(), o->children_.end());
+    }
 }
 
 // The objects made since the last listing join the lists at their end, as
 // the newest; an older one that gained a part takes its place among them.
-void Scene::ListNewParts() {
+void Scene::ListNewParts(bool checkSight) {
     auto firstNew = objectList_.end();
     while (firstNew != objectList_.begin() && (*(firstNew - 1))->creationNumber_ > listedCreated_) --firstNew;
     for (auto it = firstNew; it != objectList_.end(); ++it) {
@@ -47,14 +72,25 @@ void Scene::ListNewParts() {
         if (o->animator) animated_.push_back(o);
         if (o->body) bodied_.push_back(o);
         if (o->button) buttoned_.push_back(o);
+        if (checkSight) CheckSight(*o);
     }
-    for (SceneObject* o : gainedParts_) {
+    for (SceneObject* o : notes_.gainedParts) {
         if (o->creationNumber_ > listedCreated_) continue;
         if (o->animator) InsertInOrder(animated_, o);
         if (o->body) InsertInOrder(bodied_, o);
+        if (checkSight) CheckSight(*o);
     }
-    gainedParts_.clear();
+    notes_.gainedParts.clear();
     listedCreated_ = createdCount_;
+}
+
+void Scene::CheckSight(SceneObject& object) {
+    const bool shown = ActiveNow(object);
+    if (object.animator) SetShown(shownAnimated_, &object, shown);
+    if (object.body) SetShown(shownBodied_, &object, shown);
+    if (!object.button) return;
+    SetShown(shownButtoned_, &object, shown);
+    if (!shown) outOfSight_.push_back(&object);
 }
 
 // Resting animators are left alone until one wakes or the lists change.
@@ -76,7 +112,10 @@ void Scene::Animate(float dt) {
 
 // Objects about to be freed leave every list, so that none holds them.
 void Scene::DropFromParts(const std::vector<SceneObject*>& leaving) {
-    std::erase_if(gainedParts_, [](const SceneObject* o) { return o->destroyed_; });
+    const auto destroyed = [](const SceneObject* o) { return o->destroyed_; };
+    std::erase_if(notes_.gainedParts, destroyed);
+    std::erase_if(notes_.sightChanged, destroyed);
+    std::erase_if(outOfSight_, destroyed);
     for (const SceneObject* o : leaving) {
         if (o->creationNumber_ > listedCreated_) continue;
         for (auto* list : {&animated_, &bodied_, &buttoned_, &shownAnimated_, &shownBodied_, &shownButtoned_, &running_})

@@ -447,6 +447,14 @@ TEST(MovingPartsTest, SwitchesAndNewParentsDecideWhatMoves) {
         {"its parent on", [&] { shelf.active = true; }, true},
         {"under a parent that is off", [&] { box.active = false; toy.SetParent(&box); }, false},
         {"that parent on", [&] { box.active = true; }, true},
+        {"under a new parent that is off",
+         [&] {
+             SceneObject& crate = scene.CreateObject("crate");
+             crate.active = false;
+             toy.SetParent(&crate);
+         },
+         false},
+        {"that new parent on", [&] { toy.Parent()->active = true; }, true},
         {"itself off", [&] { toy.active = false; }, false},
         {"on and off again in one frame", [&] { toy.active = true; toy.active = false; }, false},
     };
