@@ -201,24 +201,27 @@ void Animator::ApplyLook(SceneObject& object) const {
     if (tweens.empty() && look.frame.empty() && look.offset == Vec2{0, 0} && look.scale == Vec2{1, 1} &&
         look.alpha == 1 && look.flash.a == 0)
         return;
-    look = AnimatedLook{};
+    const AnimatedLook plain;
     const std::array<int, kTweenKinds> governing = Governing(tweens, time_);
-    if (int i = governing[Tween::Move]; i >= 0)
-        look.offset = Lerp(tweens[i].from, tweens[i].to, Progress(tweens[i], time_));
-    if (int i = governing[Tween::Scale]; i >= 0)
-        look.scale = Lerp(tweens[i].from, tweens[i].to, Progress(tweens[i], time_));
-    if (int i = governing[Tween::Fade]; i >= 0)
-        look.alpha = Lerp(tweens[i].fromValue, tweens[i].toValue, Progress(tweens[i], time_));
+    const int move = governing[Tween::Move], scale = governing[Tween::Scale], fade = governing[Tween::Fade];
+    look.offset = move < 0 ? plain.offset : Lerp(tweens[move].from, tweens[move].to, Progress(tweens[move], time_));
+    look.scale = scale < 0 ? plain.scale : Lerp(tweens[scale].from, tweens[scale].to, Progress(tweens[scale], time_));
+    look.alpha = fade < 0 ? plain.alpha
+                          : Lerp(tweens[fade].fromValue, tweens[fade].toValue, Progress(tweens[fade], time_));
+    look.flash = plain.flash;
     if (int i = governing[Tween::Flash]; i >= 0) {
         const Tween& t = tweens[i];
         look.flash = {t.color.r, t.color.g, t.color.b, Lerp(t.fromValue, t.toValue, Progress(t, time_))};
     }
+    // The frame's name is copied only when it changes.
+    const std::string* frame = &plain.frame;
     if (int i = governing[Tween::Frames]; i >= 0 && !tweens[i].frames.empty()) {
         const Tween& t = tweens[i];
         int count = static_cast<int>(t.frames.size());
         int index = static_cast<int>(Progress(t, time_) * count);
-        look.frame = t.frames[index < 0 ? 0 : (index >= count ? count - 1 : index)];
+        frame = &t.frames[index < 0 ? 0 : (index >= count ? count - 1 : index)];
     }
+    if (look.frame != *frame) look.frame = *frame;
 }
 
 }  // namespace krugl
