@@ -104,7 +104,7 @@ public:
     //     allows: every component's FixedUpdate, contacts, camera;
     //  2. every component's Update;
     //  3. sequences (scaled and real time);
-    //  4. animators of active objects; weather;
+    //  4. animators of active objects (not those at rest); weather;
     //  5. destroyed objects leave.
     void Frame();
     // Real seconds from the end of the last frame in which no frame would

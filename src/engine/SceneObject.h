@@ -215,8 +215,8 @@ private:
     bool destroyed_ = false;
     std::uint64_t creationNumber_ = 0;
     // Whether active with all its parents, as the scene last asked in its
-    // listing numbered activeWalk_.
-    std::uint64_t activeWalk_ = 0;
+    // listing numbered activeListing_.
+    std::uint64_t activeListing_ = 0;
     bool activeThen_ = false;
     ObjectNotes* notes_ = nullptr;  // the scene's
     void NoteSightChange() {

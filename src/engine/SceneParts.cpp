@@ -126,9 +126,9 @@ void Scene::DropFromParts(const std::vector<SceneObject*>& leaving) {
 // ActiveInHierarchy, each object's answer kept for the listing: siblings
 // ask their parents once between them.
 bool Scene::ActiveNow(SceneObject& object) const {
-    if (object.activeWalk_ == listings_) return object.activeThen_;
+    if (object.activeListing_ == listings_) return object.activeThen_;
     const bool active = object.active && !object.destroyed_ && (object.parent_ == nullptr || ActiveNow(*object.parent_));
-    object.activeWalk_ = listings_;
+    object.activeListing_ = listings_;
     object.activeThen_ = active;
     return active;
 }
