@@ -45,6 +45,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     state_.clear();
     time_ = 0;
     transitions_.clear();
+    leaving_.clear();
     if (!controller_ || controller_->states.empty()) return;
     for (const AnimTransition& t : controller_->transitions) {
         const AnimState* to = controller_->FindState(t.to);
@@ -92,6 +93,9 @@ void Animator::Enter(const AnimState* state, float time) {
     current_ = state;
     state_ = state->name;
     time_ = time;
+    leaving_.clear();
+    for (const Resolved& r : transitions_)
+        if (r.to != current_ && (r.from == nullptr || r.from == current_)) leaving_.push_back(&r);
 }
 
 void Animator::Update(float dt, SceneObject& object) {
@@ -107,10 +111,8 @@ void Animator::Update(float dt, SceneObject& object) {
 }
 
 const AnimState* Animator::TransitionTarget() const {
-    for (const Resolved& r : transitions_) {
-        if (r.to == current_ || (r.from != nullptr && r.from != current_)) continue;
-        if (params_[r.parameter].second == r.equals) return r.to;
-    }
+    for (const Resolved* r : leaving_)
+        if (params_[r->parameter].second == r->equals) return r->to;
     return nullptr;
 }
 

@@ -107,6 +107,7 @@ private:
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Resolved> transitions_;
+    std::vector<const Resolved*> leaving_;  // those that may leave the current state
     // Each parameter ever set or asked by a transition, in the order met;
     // one never set is 0.
     std::vector<std::pair<std::string, int>> params_;
