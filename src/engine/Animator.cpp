@@ -96,6 +96,12 @@ void Animator::Enter(const AnimState* state, float time) {
     leaving_.clear();
     for (const Resolved& r : transitions_)
         if (r.to != current_ && (r.from == nullptr || r.from == current_)) leaving_.push_back(&r);
+    const std::vector<Tween>& tweens = state->tweens;
+    tweenOrder_.clear();
+    for (std::size_t i = 0; i < tweens.size(); ++i) tweenOrder_.push_back(std::uint32_t(i));
+    std::stable_sort(tweenOrder_.begin(), tweenOrder_.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return tweens[a].kind != tweens[b].kind ? tweens[a].kind < tweens[b].kind : tweens[a].start < tweens[b].start;
+    });
 }
 
 void Animator::Update(float dt, SceneObject& object) {
@@ -171,21 +177,19 @@ namespace {
 constexpr int kTweenKinds = Tween::Frames + 1;
 
 // For each kind, the index of the tween that governs at `time`, or -1: the
-// last started one, else the one that starts first.
-std::array<int, kTweenKinds> Governing(const std::vector<Tween>& tweens, float time) {
-    std::array<int, kTweenKinds> started, first;
-    started.fill(-1);
-    first.fill(-1);
-    for (int i = 0; i < static_cast<int>(tweens.size()); ++i) {
-        const Tween& t = tweens[i];
-        int& s = started[t.kind];
-        int& f = first[t.kind];
-        if (t.start <= time && (s < 0 || t.start >= tweens[s].start)) s = i;
-        if (f < 0 || t.start < tweens[f].start) f = i;
+// last started one (of those started together, the last listed), else the
+// one that starts first (the first listed). `order` lists the tweens by
+// kind, start and place, as Enter sorted them.
+std::array<int, kTweenKinds> Governing(const std::vector<Tween>& tweens, const std::vector<std::uint32_t>& order,
+                                       float time) {
+    std::array<int, kTweenKinds> governing;
+    governing.fill(-1);
+    for (const std::uint32_t at : order) {
+        const int i = int(at);
+        int& g = governing[tweens[i].kind];
+        if (g < 0 || tweens[i].start <= time) g = i;
     }
-    for (int k = 0; k < kTweenKinds; ++k)
-        if (started[k] < 0) started[k] = first[k];
-    return started;
+    return governing;
 }
 
 float Progress(const Tween& t, float time) {
@@ -204,7 +208,7 @@ void Animator::ApplyLook(SceneObject& object) const {
         look.alpha == 1 && look.flash.a == 0)
         return;
     const AnimatedLook plain;
-    const std::array<int, kTweenKinds> governing = Governing(tweens, time_);
+    const std::array<int, kTweenKinds> governing = Governing(tweens, tweenOrder_, time_);
     const int move = governing[Tween::Move], scale = governing[Tween::Scale], fade = governing[Tween::Fade];
     look.offset = move < 0 ? plain.offset : Lerp(tweens[move].from, tweens[move].to, Progress(tweens[move], time_));
     look.scale = scale < 0 ? plain.scale : Lerp(tweens[scale].from, tweens[scale].to, Progress(tweens[scale], time_));

@@ -108,6 +108,7 @@ private:
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Resolved> transitions_;
     std::vector<const Resolved*> leaving_;  // those that may leave the current state
+    std::vector<std::uint32_t> tweenOrder_;  // the current state's tweens by kind, start and place
     // Each parameter ever set or asked by a transition, in the order met;
     // one never set is 0.
     std::vector<std::pair<std::string, int>> params_;
