@@ -63,11 +63,16 @@ void Animator::Play(const std::string& state) {
     if (const AnimState* found = controller_->FindState(state)) Enter(found);
 }
 
+std::size_t Animator::FindParameter(const std::string& name) const {
+    std::size_t i = 0;
+    while (i < params_.size() && params_[i].first != name) ++i;
+    return i;
+}
+
 std::size_t Animator::ParameterSlot(const std::string& name) {
-    for (std::size_t i = 0; i < params_.size(); ++i)
-        if (params_[i].first == name) return i;
-    params_.emplace_back(name, 0);
-    return params_.size() - 1;
+    const std::size_t slot = FindParameter(name);
+    if (slot == params_.size()) params_.emplace_back(name, 0);
+    return slot;
 }
 
 int& Animator::Parameter(const std::string& name) { return params_[ParameterSlot(name)].second; }
@@ -83,9 +88,8 @@ void Animator::SetInt(const std::string& name, int value) {
 bool Animator::GetBool(const std::string& name) const { return GetInt(name) != 0; }
 
 int Animator::GetInt(const std::string& name) const {
-    for (const auto& [parameter, value] : params_)
-        if (parameter == name) return value;
-    return 0;
+    const std::size_t slot = FindParameter(name);
+    return slot < params_.size() ? params_[slot].second : 0;
 }
 
 void Animator::Enter(const AnimState* state, float time) {

@@ -103,7 +103,8 @@ private:
         int equals;
     };
     int& Parameter(const std::string& name);
-    std::size_t ParameterSlot(const std::string& name);
+    std::size_t FindParameter(const std::string& name) const;  // params_.size() when absent
+    std::size_t ParameterSlot(const std::string& name);         // added when absent
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Resolved> transitions_;

@@ -27,8 +27,7 @@ void Scene::AddComponent(std::unique_ptr<Component> component) {
     c->scene_ = this;
     owned_.push_back(std::move(component));
     order_.push_back(c);
-    if (c->ownUpdate_) updaters_.push_back(c);
-    if (c->ownFixedUpdate_) fixedUpdaters_.push_back(c);
+    ListUpdates(c);
     if (!created_) return;
     c->Awake();
     if (started_) c->Start();
@@ -69,10 +68,12 @@ void Scene::SettleSurvivors() {
     }
     updaters_.clear();
     fixedUpdaters_.clear();
-    for (Component* c : order_) {
-        if (c->ownUpdate_) updaters_.push_back(c);
-        if (c->ownFixedUpdate_) fixedUpdaters_.push_back(c);
-    }
+    for (Component* c : order_) ListUpdates(c);
+}
+
+void Scene::ListUpdates(Component* component) {
+    if (component->ownUpdate_) updaters_.push_back(component);
+    if (component->ownFixedUpdate_) fixedUpdaters_.push_back(component);
 }
 
 void Scene::RunCreation() {

@@ -217,6 +217,7 @@ public:
 private:
     void AddComponent(std::unique_ptr<Component> component);
     void SettleSurvivors();
+    void ListUpdates(Component* component);  // at the end of updaters_ and fixedUpdaters_
     bool CarriedOver(const Component* component) const;
     void FixedSteps();
     void ListParts();

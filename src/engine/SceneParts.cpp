@@ -7,21 +7,12 @@ namespace {
 
 bool MadeBefore(const SceneObject* a, const SceneObject* b) { return a->CreationNumber() < b->CreationNumber(); }
 
-void InsertInOrder(std::vector<SceneObject*>& list, SceneObject* object) {
+// Puts `object` in a list in creation order, or takes it out.
+void SetListed(std::vector<SceneObject*>& list, SceneObject* object, bool listed) {
     const auto at = std::lower_bound(list.begin(), list.end(), object, MadeBefore);
-    if (at == list.end() || *at != object) list.insert(at, object);
-}
-
-void EraseFrom(std::vector<SceneObject*>& list, const SceneObject* object) {
-    const auto at = std::lower_bound(list.begin(), list.end(), object, MadeBefore);
-    if (at != list.end() && *at == object) list.erase(at);
-}
-
-void SetShown(std::vector<SceneObject*>& list, SceneObject* object, bool shown) {
-    const auto at = std::lower_bound(list.begin(), list.end(), object, MadeBefore);
-    const bool listed = at != list.end() && *at == object;
-    if (shown && !listed) list.insert(at, object);
-    if (!shown && listed) list.erase(at);
+    const bool there = at != list.end() && *at == object;
+    if (listed && !there) list.insert(at, object);
+    if (!listed && there) list.erase(at);
 }
 
 }  // namespace
@@ -76,8 +67,8 @@ void Scene::ListNewParts(bool checkSight) {
     }
     for (SceneObject* o : notes_.gainedParts) {
         if (o->creationNumber_ > listedCreated_) continue;
-        if (o->animator) InsertInOrder(animated_, o);
-        if (o->body) InsertInOrder(bodied_, o);
+        if (o->animator) SetListed(animated_, o, true);
+        if (o->body) SetListed(bodied_, o, true);
         if (checkSight) CheckSight(*o);
     }
     notes_.gainedParts.clear();
@@ -86,10 +77,10 @@ void Scene::ListNewParts(bool checkSight) {
 
 void Scene::CheckSight(SceneObject& object) {
     const bool shown = ActiveNow(object);
-    if (object.animator) SetShown(shownAnimated_, &object, shown);
-    if (object.body) SetShown(shownBodied_, &object, shown);
+    if (object.animator) SetListed(shownAnimated_, &object, shown);
+    if (object.body) SetListed(shownBodied_, &object, shown);
     if (!object.button) return;
-    SetShown(shownButtoned_, &object, shown);
+    SetListed(shownButtoned_, &object, shown);
     if (!shown) outOfSight_.push_back(&object);
 }
 
@@ -116,10 +107,10 @@ void Scene::DropFromParts(const std::vector<SceneObject*>& leaving) {
     std::erase_if(notes_.gainedParts, destroyed);
     std::erase_if(notes_.sightChanged, destroyed);
     std::erase_if(outOfSight_, destroyed);
-    for (const SceneObject* o : leaving) {
+    for (SceneObject* o : leaving) {
         if (o->creationNumber_ > listedCreated_) continue;
         for (auto* list : {&animated_, &bodied_, &buttoned_, &shownAnimated_, &shownBodied_, &shownButtoned_, &running_})
-            EraseFrom(*list, o);
+            SetListed(*list, o, false);
     }
 }
 
