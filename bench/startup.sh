@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the real game in a window under Xvfb,
 # software renderer: `krugl --quit-after-frames 1` launches, presents its
-# first frame and exits (its save point at quitting included). Prints the
-# median wall time of 20 launches on a landscape and on a portrait screen,
-# and the peak RSS from /usr/bin/time -v.
+# first frame and exits (its save point at quitting included). Prints, over
+# 20 launches on a landscape and on a portrait screen, the median wall time
+# from the launch to the first frame on the screen (told by
+# bench/first_present.c, preloaded) and to the exit, and the peak RSS from
+# /usr/bin/time -v.
 #   bench/startup.sh [path/to/krugl]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
-ensure_packages xvfb time
+ensure_packages xvfb time gcc pkg-config libsdl2-dev
 bin=${1:-}
 if [ -z "$bin" ]; then
     BUILD_TARGETS=(krugl)
@@ -19,6 +21,8 @@ fi
 data=$(mktemp -d)
 servers=()
 trap 'rm -rf "$data"; [ ${#servers[@]} -gt 0 ] && kill "${servers[@]}" 2>/dev/null' EXIT
+cc -O2 -shared -fPIC -o "$data/first_present.so" bench/first_present.c $(pkg-config --cflags sdl2) -ldl
+export KRUGL_FIRST_PRESENT_FILE="$data/first-present"
 
 # The median of 20 launches on a screen of the given size. A landscape
 # desktop opens the game's default window; a portrait one a window of the
@@ -30,14 +34,21 @@ launches() {
     read -r display <&3
     export DISPLAY=":$display" SDL_AUDIODRIVER=dummy
     "$bin" --data-dir "$data" --quit-after-frames 1 >/dev/null 2>&1  # the first run creates the save
-    local times=()
+    local shown=() exits=()
     for _ in $(seq 20); do
+        rm -f "$KRUGL_FIRST_PRESENT_FILE"
         local start=$(date +%s%N)
-        "$bin" --data-dir "$data" --quit-after-frames 1 >/dev/null 2>&1
-        times+=($(( ($(date +%s%N) - start) / 1000 )))
+        LD_PRELOAD="$data/first_present.so" "$bin" --data-dir "$data" --quit-after-frames 1 >/dev/null 2>&1
+        exits+=($(( ($(date +%s%N) - start) / 1000 )))
+        shown+=($(( ($(cat "$KRUGL_FIRST_PRESENT_FILE") - start) / 1000 )))
     done
-    local median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 10p)
-    echo "launch to first frame and exit, $1 screen: median $((median / 1000)).$(( (median % 1000) / 100 )) ms over 20 runs"
+    echo "$1 screen, median of 20 launches: first frame shown $(median "${shown[@]}") ms, exit $(median "${exits[@]}") ms"
+}
+
+# The median of 20 times in microseconds, in milliseconds.
+median() {
+    local m=$(printf '%s\n' "$@" | sort -n | sed -n 10p)
+    echo "$((m / 1000)).$(( (m % 1000) / 100 ))"
 }
 
 launches 1920x1080x24

@@ -7,20 +7,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <optional>
 
 #include "app/Assets.h"
+#include "app/DesktopBoot.h"
 #include "app/FrameSchedule.h"
 #include "app/ReplayRecorder.h"
-#include "app/ReportFiles.h"
 #include "app/StartupProblem.h"
 #include "engine/FrameFingerprint.h"
 #include "engine/RedrawGate.h"
 #include "engine/Scene.h"
 #include "game/Game.h"
 #include "platform/Clock.h"
-#include "platform/DesktopNotifications.h"
-#include "platform/JsonLinesAnalytics.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -99,17 +96,7 @@ int RunDesktop(const Options& options) {
     }
     Log log;
     log.SetEcho(true);
-    SdlWindow window(true);
-    if (!window.Error().empty()) {
-        std::fprintf(stderr, "krugl: %s\n", window.Error().c_str());
-        return 2;
-    }
     const std::string assetDir = ResolveAssetDir(options.assetDir);
-    // A chosen data folder keeps its rasters beside it, so that such runs
-    // touch nothing else.
-    const std::string rasterDir =
-        options.dataDir.empty() ? Files::DefaultCacheDir() + "/art" : options.dataDir + "/raster-cache";
-    SdlRenderer renderer(window.Handle(), SDL_RENDERER_ACCELERATED, assetDir, rasterDir);
     const SystemClock system;
     const int utcOffsetMinutes = LocalUtcOffsetMinutes();
     ManualClock clock(system.UtcTicks(), utcOffsetMinutes);
@@ -120,37 +107,41 @@ int RunDesktop(const Options& options) {
     // No adverts from strangers in a child's game: a practice round earns the rewards.
     PracticeAds ads;
 
-    std::string error;
-    const std::string dataDir = options.dataDir.empty() ? Files::DefaultDir() : options.dataDir;
-    std::optional<Files> folder = Files::Open(dataDir, &error);
-    if (!folder) {
-        std::fprintf(stderr, "krugl: %s\n", error.c_str());
-        ShowStartupProblem(window, renderer, error);
-        return 1;
-    }
-    JsonLinesAnalytics analytics(*folder, log);
-    DesktopNotifications notifications(*folder, log, clock);
-    const std::optional<Files> assets = Files::OpenToRead(assetDir);
-    Devices devices{&log, &clock, &audio, &vibration, &url, &ads, &analytics, &notifications};
-    devices.assets = assets ? &*assets : nullptr;
-    ReportFiles reports;
-    devices.reports = &reports;
     ReplayHeader header;
     header.seed = options.seed.value_or(SeedFromClock(clock));
     header.testMode = options.testMode;
     header.ads = "practice";
     header.startTicks = clock.UtcTicks();
     header.utcOffsetMinutes = utcOffsetMinutes;
-    std::unique_ptr<Game> game = Game::Boot(dataDir, header.seed, options.testMode, devices, &error);
-    if (!game) {
-        std::fprintf(stderr, "krugl: %s\n", error.c_str());
-        ShowStartupProblem(window, renderer, error);
+    const std::string dataDir = options.dataDir.empty() ? Files::DefaultDir() : options.dataDir;
+    DesktopBoot boot({.dataDir = dataDir,
+                      .assetDir = assetDir,
+                      .seed = header.seed,
+                      .testMode = options.testMode,
+                      .devices = {&log, &clock, &audio, &vibration, &url, &ads}});
+
+    SdlWindow window(true);
+    if (!window.Error().empty()) {
+        std::fprintf(stderr, "krugl: %s\n", window.Error().c_str());
+        return 2;
+    }
+    BootedGame& booted = boot.Wait();
+    // A chosen data folder keeps its rasters beside it, so that such runs
+    // touch nothing else. Made after the boot, which opened that folder.
+    const std::string rasterDir =
+        options.dataDir.empty() ? Files::DefaultCacheDir() + "/art" : options.dataDir + "/raster-cache";
+    SdlRenderer renderer(window.Handle(), SDL_RENDERER_ACCELERATED, assetDir, rasterDir);
+    if (!booted.game) {
+        std::fprintf(stderr, "krugl: %s\n", booted.error.c_str());
+        ShowStartupProblem(window, renderer, booted.error, options.quitAfterFrames);
         return 1;
     }
-    if (const std::string missing = FindMissingAsset(*game->CurrentScene(), assetDir); !missing.empty()) {
-        std::fprintf(stderr, "krugl: missing asset: %s\n", missing.c_str());
+    if (!booted.missingAsset.empty()) {
+        std::fprintf(stderr, "krugl: missing asset: %s\n", booted.missingAsset.c_str());
         return 1;
     }
+    std::unique_ptr<Game>& game = booted.game;
+    JsonLinesAnalytics& analytics = *booted.analytics;
     // Opened only now, with the data folder held: a second game refused
     // above must not write over the running one's recording.
     bool refused = false;

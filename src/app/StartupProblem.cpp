@@ -32,7 +32,7 @@ void BuildProblem(Scene& scene, const std::string& text, bool* closed) {
 
 }  // namespace
 
-void ShowStartupProblem(SdlWindow& window, Renderer& renderer, const std::string& text) {
+void ShowStartupProblem(SdlWindow& window, Renderer& renderer, const std::string& text, long long frameLimit) {
     Log log;
     Services services;
     services.log = &log;
@@ -42,7 +42,7 @@ void ShowStartupProblem(SdlWindow& window, Renderer& renderer, const std::string
     scenes.Register(kSceneName, [&](Scene& scene) { BuildProblem(scene, text, &closed); });
     scenes.Load(kSceneName);
     constexpr float kFrame = 1.0f / 60.0f;
-    while (!closed) {
+    for (long long frame = 0; !closed && (frameLimit < 0 || frame < frameLimit); ++frame) {
         const InputFrame input = window.Poll();
         if (input.quit) break;
         Scene& scene = *scenes.Current();

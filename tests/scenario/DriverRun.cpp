@@ -81,3 +81,20 @@ std::vector<std::string> Looks(const DriverRun& run, const std::string& object) 
         if (line.rfind("{\"name\":\"" + object + "\"", 0) == 0) looks.push_back(line);
     return looks;
 }
+
+ProcessOutput RunKrugl(const std::string& root, const std::string& args) {
+    const std::string errPath = root + "/stderr.txt";
+    const std::string command = std::string(KRUGL_BINARY) + " " + args + " 2>'" + errPath + "'";
+    ProcessOutput output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return output;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) output.out.append(buf, n);
+    const int status = pclose(pipe);
+    output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errPath, std::ios::binary);
+    std::stringstream all;
+    all << err.rdbuf();
+    output.err = all.str();
+    return output;
+}

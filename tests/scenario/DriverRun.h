@@ -39,6 +39,15 @@ void ExpectNoQuietFault(const std::string& driverAnswer);
 DriverRun RunDriver(const std::string& root, const std::string& script,
                     const std::string& extraArgs = "");
 
+struct ProcessOutput {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+// The game binary with these arguments (quoted by the caller); its stderr
+// passes through root/stderr.txt.
+ProcessOutput RunKrugl(const std::string& root, const std::string& args);
+
 // Reading the driver's answers.
 bool Shows(const std::string& line, const std::string& fragment);
 // The whole number after "name": in a JSON line; -1 when it is not there.

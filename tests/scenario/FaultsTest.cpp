@@ -197,6 +197,10 @@ TEST(Faults, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheFirstAlone) {
     const DriverRun second = RunDriver(dir.Path(), "state\n");
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_TRUE(second.Has("уже запущена")) << (second.lines.empty() ? "" : second.lines.back());
+    // The desktop game boots beside its window's making; it is refused alike.
+    const ProcessOutput window = RunKrugl(dir.Path(), "--data-dir '" + dir.Path() + "/data' --quit-after-frames 5");
+    EXPECT_EQ(window.exitCode, 1);
+    EXPECT_TRUE(Shows(window.err, "уже запущена")) << window.err;
     EXPECT_TRUE(Shows(first.Send("prefs"), kStageWon));
     ASSERT_EQ(first.Send("restart"), "ok");
     EXPECT_TRUE(Shows(first.Send("prefs"), kStageWon));

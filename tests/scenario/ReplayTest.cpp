@@ -1,7 +1,5 @@
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -26,28 +24,8 @@ std::string Slurp(const fs::path& path) {
     return all.str();
 }
 
-struct Output {
-    int exitCode = -1;
-    std::string out, err;
-};
-
-// The game binary with these arguments, on a data folder of its own.
-Output Krugl(const TempDir& dir, const std::string& args) {
-    const std::string errPath = dir.File("stderr.txt");
-    const std::string command = std::string(KRUGL_BINARY) + " " + args + " 2>'" + errPath + "'";
-    Output output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) output.out.append(buf, n);
-    const int status = pclose(pipe);
-    output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    output.err = Slurp(errPath);
-    return output;
-}
-
-Output Replay(const TempDir& dir, const fs::path& recording) {
-    return Krugl(dir, "--headless --replay '" + recording.string() + "'");
+ProcessOutput Replay(const TempDir& dir, const fs::path& recording) {
+    return RunKrugl(dir.Path(), "--headless --replay '" + recording.string() + "'");
 }
 
 TEST(Replay, EveryRecordingOfTheCorpusEndsInItsExpectedState) {
@@ -58,7 +36,7 @@ TEST(Replay, EveryRecordingOfTheCorpusEndsInItsExpectedState) {
         fs::path expected = recording;
         expected.replace_extension(".expected.json");
         TempDir dir;
-        const Output output = Replay(dir, recording);
+        const ProcessOutput output = Replay(dir, recording);
         EXPECT_EQ(output.exitCode, 0) << recording << "\n" << output.err;
         EXPECT_EQ(output.out, Slurp(expected)) << recording.filename();
         ++played;
@@ -111,7 +89,7 @@ TEST(Replay, TheSameSeedAndScriptPlayAlikeAndTheirRecordingReplaysToTheEnd) {
         EXPECT_EQ(States(a), States(b));
 
         TempDir replayDir;
-        const Output replay = Replay(replayDir, recording);
+        const ProcessOutput replay = Replay(replayDir, recording);
         EXPECT_EQ(replay.exitCode, 0) << replay.err;
         EXPECT_EQ(replay.out, States(b).back() + "\n") << Slurp(recording);
     }
@@ -124,16 +102,16 @@ TEST(Replay, TheDesktopGameKeepsItsLastPlayWhichReplaysToWhatItSaved) {
     TempDir dir;
     const fs::path data = dir.File("data"), before = dir.File("before");
     const std::string run = "--data-dir '" + data.string() + "' --seed 3 --quit-after-frames 90";
-    ASSERT_EQ(Krugl(dir, run).exitCode, 0);
+    ASSERT_EQ(RunKrugl(dir.Path(), run).exitCode, 0);
     const std::string firstPlay = Slurp(data / "last-play.krec");
     fs::copy(data, before, fs::copy_options::recursive);
-    ASSERT_EQ(Krugl(dir, run).exitCode, 0);
+    ASSERT_EQ(RunKrugl(dir.Path(), run).exitCode, 0);
     EXPECT_EQ(Slurp(data / "previous-play.krec"), firstPlay);
     const std::string lastPlay = Slurp(data / "last-play.krec");
     EXPECT_EQ(lastPlay.rfind("krugl-replay 1 seed=3 test=0 ", 0), 0u) << lastPlay;
 
-    const Output replay =
-        Krugl(dir, "--headless --replay '" + (data / "last-play.krec").string() + "' --data-dir '" + before.string() + "'");
+    const ProcessOutput replay =
+        RunKrugl(dir.Path(), "--headless --replay '" + (data / "last-play.krec").string() + "' --data-dir '" + before.string() + "'");
     EXPECT_EQ(replay.exitCode, 0) << replay.err;
     EXPECT_TRUE(Shows(replay.out, "\"frame\":90,")) << replay.out;
     EXPECT_EQ(Slurp(before / "Game.dat"), Slurp(data / "Game.dat"));
@@ -153,7 +131,7 @@ TEST(Replay, AFileThatIsNoReplayIsRefusedWithOneLineAndExitCodeTwo) {
         {dir.File("binary.krec"), "line 1: not a replay"},
     };
     for (const auto& [path, why] : cases) {
-        const Output output = Replay(dir, path);
+        const ProcessOutput output = Replay(dir, path);
         EXPECT_EQ(output.exitCode, 2) << path;
         EXPECT_EQ(output.out, "") << path;
         EXPECT_EQ(output.err.rfind("krugl: ", 0), 0u) << output.err;

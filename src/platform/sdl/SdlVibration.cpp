@@ -4,7 +4,10 @@
 
 namespace krugl {
 
-SdlVibration::SdlVibration(Log& log) : log_(log) {
+SdlVibration::SdlVibration(Log& log) : log_(log) {}
+
+void SdlVibration::FindDevice() {
+    looked_ = true;
     subsystem_ = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0;
     if (!subsystem_ || SDL_NumHaptics() <= 0) return;
     haptic_ = SDL_HapticOpen(0);
@@ -20,6 +23,7 @@ SdlVibration::~SdlVibration() {
 }
 
 void SdlVibration::Vibrate(int milliseconds) {
+    if (!looked_) FindDevice();
     if (haptic_ && SDL_HapticRumblePlay(haptic_, 0.75f, Uint32(milliseconds)) == 0) return;
     log_.Debug("Вибрация " + std::to_string(milliseconds) + " мс");
 }

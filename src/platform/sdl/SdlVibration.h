@@ -6,7 +6,9 @@
 
 namespace krugl {
 
-// Rumble on the first haptic device; without one, a debug line instead.
+// Rumble on the first haptic device; without one, a debug line instead. The
+// device is looked for at the first vibration: the search through the input
+// devices takes milliseconds that the start need not wait for.
 class SdlVibration : public Vibration {
 public:
     explicit SdlVibration(Log& log);
@@ -17,7 +19,10 @@ public:
     void Vibrate(int milliseconds) override;
 
 private:
+    void FindDevice();
+
     Log& log_;
+    bool looked_ = false;
     bool subsystem_ = false;
     SDL_Haptic* haptic_ = nullptr;
 };
