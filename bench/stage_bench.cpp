@@ -60,8 +60,10 @@ FolderLook LookAt(const std::string& folder) {
 
 // Shared by the runs: the sounds a run makes on their first play are kept,
 // so the figures are those of the battle, not of making its sounds once.
+// Its record of calls starts empty for each run, as a game's own would.
 HeadlessAudio& SharedAudio() {
     static HeadlessAudio audio;
+    audio.ClearEvents();
     return audio;
 }
 

@@ -230,6 +230,11 @@ private:
     void MarkDestroyed(SceneObject* object);
     void Unfocus(SceneObject* keep);
     SceneObject* KeyTarget(const std::string& key) const;
+    // Whether the lists follow every note so far.
+    bool PartsListed() const;
+    // What input may land on: the shown pointables while the lists are
+    // current, else every object.
+    const std::vector<SceneObject*>& PointerCandidates() const;
     void LookAtButtons(long long inputFrom);
     bool ActiveNow(SceneObject& object) const;
     class HandlerRun;
@@ -256,9 +261,11 @@ private:
     std::uint64_t objectsChanged_ = 0;
     // Every object with an animator, a body or a button, in creation order,
     // and those of them active with all their parents. Objects made after
-    // listedCreated_ and those in the notes are still to be listed.
-    std::vector<SceneObject*> animated_, bodied_, buttoned_;
-    std::vector<SceneObject*> shownAnimated_, shownBodied_, shownButtoned_;
+    // listedCreated_ and those in the notes are still to be listed. The
+    // pointables are what a pointer or a key may land on: buttons, pointer
+    // blockers and input fields, which all gain that part where they are made.
+    std::vector<SceneObject*> animated_, bodied_, buttoned_, pointables_;
+    std::vector<SceneObject*> shownAnimated_, shownBodied_, shownButtoned_, shownPointables_;
     ObjectNotes notes_;
     std::uint64_t listedCreated_ = 0, listings_ = 0;
     // Buttons found out of sight since the last look at them.

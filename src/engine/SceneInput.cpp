@@ -36,8 +36,9 @@ bool Visible(const SceneObject& o) { return o.ActiveInHierarchy() && ShownWhileA
 
 // The top-most object under the point among pressable buttons, pointer
 // blockers and, when asked, active input fields.
-SceneObject* PointerTarget(const Scene& scene, Vec2 point, bool fields) {
-    return TopMost(scene.Objects(), [&](const SceneObject& o) {
+SceneObject* PointerTarget(const Scene& scene, const std::vector<SceneObject*>& candidates, Vec2 point,
+                           bool fields) {
+    return TopMost(candidates, [&](const SceneObject& o) {
         bool candidate = Scene::Pressable(o) || (o.blocksPointer && Visible(o)) ||
                          (fields && o.input && o.ActiveInHierarchy());
         return candidate && scene.ScreenRect(o).Contains(point);
@@ -88,18 +89,21 @@ bool Scene::Reachable(const SceneObject& button) const {
 }
 
 bool Scene::PressAction(const std::string& boundAction) {
-    for (SceneObject* o : objectList_)
+    ListParts();
+    for (SceneObject* o : PointerCandidates())
         if (o->button && o->button->action == boundAction && Reachable(*o)) return Press(*o);
     return false;
 }
 
 bool Scene::PressKey(const std::string& key) {
+    ListParts();
     SceneObject* button = KeyTarget(key);
     return button != nullptr && Press(*button);
 }
 
 SceneObject* Scene::KeyTarget(const std::string& key) const {
-    return TopMost(objectList_, [&](const SceneObject& o) { return o.button && o.button->HasKey(key) && Reachable(o); });
+    return TopMost(PointerCandidates(),
+                   [&](const SceneObject& o) { return o.button && o.button->HasKey(key) && Reachable(o); });
 }
 
 bool Scene::ShownBeforeInput(const SceneObject& button) const {
@@ -122,12 +126,13 @@ void Scene::LookAtButtons(long long inputFrom) {
 }
 
 SceneObject* Scene::ButtonAt(Vec2 screenPoint) const {
-    SceneObject* top = PointerTarget(*this, screenPoint, false);
+    SceneObject* top = PointerTarget(*this, PointerCandidates(), screenPoint, false);
     return top != nullptr && Pressable(*top) ? top : nullptr;
 }
 
 bool Scene::PointerDown(Vec2 screenPoint) {
-    SceneObject* top = PointerTarget(*this, screenPoint, true);
+    ListParts();
+    SceneObject* top = PointerTarget(*this, PointerCandidates(), screenPoint, true);
     if (top != nullptr && !ShownBeforeInput(*top)) return false;
     if (top != nullptr && top->input) {
         Unfocus(top);

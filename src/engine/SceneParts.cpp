@@ -5,6 +5,8 @@
 namespace krugl {
 namespace {
 
+bool Pointable(const SceneObject& o) { return o.button || o.blocksPointer || o.input; }
+
 bool MadeBefore(const SceneObject* a, const SceneObject* b) { return a->CreationNumber() < b->CreationNumber(); }
 
 // Puts `object` in a list in creation order, or takes it out.
@@ -22,8 +24,16 @@ void SetListed(std::vector<SceneObject*>& list, SceneObject* object, bool listed
 // those switched, destroyed or moved are looked at. A new object's own
 // tree is new too. When much changed, as when a scene is built, every
 // object with parts is looked at once instead.
+bool Scene::PartsListed() const {
+    return listedCreated_ == createdCount_ && notes_.gainedParts.empty() && notes_.sightChanged.empty();
+}
+
+const std::vector<SceneObject*>& Scene::PointerCandidates() const {
+    return PartsListed() ? shownPointables_ : objectList_;
+}
+
 void Scene::ListParts() {
-    if (listedCreated_ == createdCount_ && notes_.gainedParts.empty() && notes_.sightChanged.empty()) return;
+    if (PartsListed()) return;
     ++listings_;
     const std::uint64_t madeBefore = listedCreated_;
     constexpr std::size_t kMuchChanged = 64;
@@ -34,11 +44,14 @@ void Scene::ListParts() {
         shownAnimated_.clear();
         shownBodied_.clear();
         shownButtoned_.clear();
+        shownPointables_.clear();
         for (SceneObject* o : animated_)
             if (ActiveNow(*o)) shownAnimated_.push_back(o);
         for (SceneObject* o : bodied_)
             if (ActiveNow(*o)) shownBodied_.push_back(o);
         for (SceneObject* o : buttoned_) (ActiveNow(*o) ? shownButtoned_ : outOfSight_).push_back(o);
+        for (SceneObject* o : pointables_)
+            if (ActiveNow(*o)) shownPointables_.push_back(o);
         return;
     }
     sightWalk_.clear();
@@ -63,6 +76,7 @@ void Scene::ListNewParts(bool checkSight) {
         if (o->animator) animated_.push_back(o);
         if (o->body) bodied_.push_back(o);
         if (o->button) buttoned_.push_back(o);
+        if (Pointable(*o)) pointables_.push_back(o);
         if (checkSight) CheckSight(*o);
     }
     for (SceneObject* o : notes_.gainedParts) {
@@ -79,6 +93,7 @@ void Scene::CheckSight(SceneObject& object) {
     const bool shown = ActiveNow(object);
     if (object.animator) SetListed(shownAnimated_, &object, shown);
     if (object.body) SetListed(shownBodied_, &object, shown);
+    if (Pointable(object)) SetListed(shownPointables_, &object, shown);
     if (!object.button) return;
     SetListed(shownButtoned_, &object, shown);
     if (!shown) outOfSight_.push_back(&object);
@@ -109,7 +124,8 @@ void Scene::DropFromParts(const std::vector<SceneObject*>& leaving) {
     std::erase_if(outOfSight_, destroyed);
     for (SceneObject* o : leaving) {
         if (o->creationNumber_ > listedCreated_) continue;
-        for (auto* list : {&animated_, &bodied_, &buttoned_, &shownAnimated_, &shownBodied_, &shownButtoned_, &running_})
+        for (auto* list : {&animated_, &bodied_, &buttoned_, &pointables_, &shownAnimated_, &shownBodied_,
+                           &shownButtoned_, &shownPointables_, &running_})
             SetListed(*list, o, false);
     }
 }

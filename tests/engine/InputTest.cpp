@@ -160,6 +160,26 @@ TEST_F(PressTest, APointerBlockerHidesTheButtonsBeneathIt) {
     EXPECT_EQ(scene.ButtonAt({100, 100}), nullptr);
     backdrop.active = false;
     EXPECT_EQ(scene.ButtonAt({100, 100}), &pad);
+    // A frame lists what is shown; each answer is the same before the next
+    // frame as after it, also for a button made since.
+    SceneObject& panel = scene.CreateObject("panel");
+    pad.SetParent(&panel);
+    SceneObject *under = &pad, *none = nullptr, *over = nullptr;
+    const std::vector<std::pair<std::function<void()>, SceneObject**>> steps = {
+        {[] {}, &under},
+        {[&] { backdrop.active = true; }, &none},
+        {[&] { backdrop.active = false; }, &under},
+        {[&] { panel.active = false; }, &none},
+        {[&] { panel.active = true; }, &under},
+        {[&] { over = &ScreenButton("over", {100, 100}, 1, "Pad.Check"); }, &over},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        steps[i].first();
+        EXPECT_EQ(scene.ButtonAt({100, 100}), *steps[i].second);
+        scene.Frame();
+        EXPECT_EQ(scene.ButtonAt({100, 100}), *steps[i].second);
+    }
 }
 
 TEST_F(PressTest, PressActionAndPressKeyRefuseWhatAPlayerCannotPress) {
