@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <locale.h>
+#include <system_error>
 
 #include "app/Assets.h"
 
@@ -46,11 +47,14 @@ void Boot(const DesktopBoot::Request& request, BootedGame& booted) {
 
 }  // namespace
 
-DesktopBoot::DesktopBoot(Request request)
-    : booted_(std::make_unique<BootedGame>()),
-      done_(std::async(std::launch::async, [request = std::move(request), booted = booted_.get()] {
-          Boot(request, *booted);
-      })) {}
+DesktopBoot::DesktopBoot(Request request) : booted_(std::make_unique<BootedGame>()) {
+    const auto boot = [request = std::move(request), booted = booted_.get()] { Boot(request, *booted); };
+    try {
+        done_ = std::async(std::launch::async, boot);
+    } catch (const std::system_error&) {
+        done_ = std::async(std::launch::deferred, boot);  // no thread to be had: it boots in Wait()
+    }
+}
 
 DesktopBoot::~DesktopBoot() {
     if (done_.valid()) done_.wait();
