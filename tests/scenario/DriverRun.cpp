@@ -92,9 +92,13 @@ ProcessOutput RunKrugl(const std::string& root, const std::string& args) {
     for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) output.out.append(buf, n);
     const int status = pclose(pipe);
     output.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errPath, std::ios::binary);
-    std::stringstream all;
-    all << err.rdbuf();
-    output.err = all.str();
+    output.err = Slurp(errPath);
     return output;
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
 }

@@ -39,6 +39,9 @@ void ExpectNoQuietFault(const std::string& driverAnswer);
 DriverRun RunDriver(const std::string& root, const std::string& script,
                     const std::string& extraArgs = "");
 
+// The whole file; empty when it cannot be read.
+std::string Slurp(const std::string& path);
+
 struct ProcessOutput {
     int exitCode = -1;
     std::string out, err;

@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 const fs::path kCorpus = fs::path(KRUGL_TEST_DIR) / ".." / "replays";
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-}
-
 ProcessOutput Replay(const TempDir& dir, const fs::path& recording) {
     return RunKrugl(dir.Path(), "--headless --replay '" + recording.string() + "'");
 }
